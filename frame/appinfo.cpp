@@ -1,0 +1,68 @@
+#include "appinfo.h"
+
+#include <QLocale>
+
+namespace frame {
+namespace {
+
+// Shared by the three programs and by the data files they read; bytes above 127 are
+// Latin-1, so the text is built from its bytes.
+const char kValidation[] = "\xE9\xE8\xDB\xD6\xE8\xFD\xC7\xBD\xE5\xD1\xA7\xF4\xC2\xC5\xF9\xD0\xD1\xFD\xA8\xA2\xED\xCC\xEC\xA3\xD5\xA2\xB6\xCB\xC2\xC9\xC1\xE1\xD5\xA6\xE7\xC7\xEF\xAD\xD6\xCE\xB9\xC6\xA4\xD3\xC9\xC2\xEF\xB0\xEB\xEC\xDA\xAB\xED\xDB\xFB\xC2\xBD\xD0\xB4";
+
+const char kCopyright[] = "Copyright \xA9 1996. All rights reserved.  ";
+const char kDisclaimer[] =
+    "This program is provided as it is, without warranty of any kind; you use it at your own risk.";
+
+AppInfoRecord current;
+FrameState state;
+
+}  // namespace
+
+QString FormatVersionText(float version)
+{
+    return QStringLiteral("Version ") + QString::number(static_cast<double>(version), 'f', 2) + QLatin1Char(' ');
+}
+
+AppInfoRecord AppInfoValues(Program program)
+{
+    AppInfoRecord r;
+    switch (program) {
+    case Program::Raybench:
+        r.AppName = QStringLiteral("Raybench");
+        r.AppVersion = 1.0f;
+        r.AppID = QStringLiteral("0415RAYBENCH_OPTICS_BENCH");
+        break;
+    case Program::Arrowlab:
+        r.AppName = QStringLiteral("Arrowlab");
+        r.AppVersion = 1.0f;
+        r.AppID = QStringLiteral("0416ARROWLAB_VECTOR_ALGEBRA");
+        break;
+    case Program::Orbitary:
+        r.AppName = QStringLiteral("Orbitary");
+        r.AppVersion = 2.0f;
+        r.AppID = QStringLiteral("04170ORBITARY_PLANET_SYSTEMS");
+        break;
+    }
+    r.AppAuthor = QStringLiteral("Vaskorin");
+    r.AppCompany = QStringLiteral("Quarvell");
+    r.AppCompanyInfo = QStringLiteral("Web Site: www.quarvell.example");
+    r.AppCopyright = QString::fromLatin1(kCopyright);
+    r.AppVersionText = FormatVersionText(r.AppVersion);
+    r.AppDisclaimer = QString::fromLatin1(kDisclaimer);
+    r.AppValidation = QString::fromLatin1(kValidation, sizeof(kValidation) - 1);
+    return r;
+}
+
+AppInfoRecord& AppInfo() { return current; }
+
+void InitAppInfo(Program program) { current = AppInfoValues(program); }
+
+FrameState& frameState() { return state; }
+
+void ResetFrameState()
+{
+    state = FrameState{};
+    current = AppInfoRecord{};
+}
+
+}  // namespace frame

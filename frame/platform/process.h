@@ -1,0 +1,33 @@
+#pragma once
+// The program's folder, single-instance detection, the drive-root test and ending the
+// program at once.
+
+#include <QString>
+
+#include <functional>
+
+namespace frame::platform {
+
+// The program folder: the executable's folder unless a test pointed it elsewhere.
+QString AppPath();
+void SetAppPath(const QString& folder);  // empty restores the executable's folder
+
+// Joins a name to a folder; when the file does not exist as written, a file of the
+// same name in any case is looked for in that folder (names are case-blind on the
+// system the programs were made for). Backslashes count as separators.
+QString ResolvePath(const QString& folder, const QString& name);
+QString ResolvePathCase(const QString& path);
+
+// True for "/" and for a drive root such as "C:\" or "c:/".
+bool IsDriveRoot(const QString& folder);
+
+// True when this process is the only running instance of the program in that folder.
+// The lock is held until the process ends; a second call in one process returns true.
+bool AcquireSingleInstance(const QString& program, const QString& folder);
+
+// Ends the process at once: no further event, unload handler or exit handler runs.
+// Tests install a handler that records the call instead; callers return right after.
+void EndProgram(int exitCode = 0);
+void setEndProgramHandler(std::function<void(int)> handler);  // empty restores
+
+}  // namespace frame::platform

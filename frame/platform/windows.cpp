@@ -1,0 +1,68 @@
+#include "windows.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace frame::platform {
+
+int TwipsToPixelsX(double twips) { return static_cast<int>(std::lrint(twips / TwipsPerPixelX)); }
+int TwipsToPixelsY(double twips) { return static_cast<int>(std::lrint(twips / TwipsPerPixelY)); }
+
+namespace {
+QScreen* screen() { return QGuiApplication::primaryScreen(); }
+}  // namespace
+
+int ScreenWidthPixels() { return screen() ? screen()->geometry().width() : 800; }
+int ScreenHeightPixels() { return screen() ? screen()->geometry().height() : 600; }
+int UsableScreenWidthPixels() { return screen() ? screen()->availableGeometry().width() : 800; }
+int UsableScreenHeightPixels() { return screen() ? screen()->availableGeometry().height() : 600; }
+
+void SetTopmost(QWidget* window)
+{
+    if (!window) return;
+    const bool visible = window->isVisible();
+    const QRect geometry = window->geometry();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window->setGeometry(geometry);
+    if (visible) window->show();  // changing the flags hides a shown window
+}
+
+QWidget* SetOwner(QWidget* window, QWidget* owner)
+{
+    if (!window) return nullptr;
+    QWidget* previous = window->parentWidget();
+    const bool visible = window->isVisible();
+    const QPoint place = window->pos();
+    Qt::WindowFlags flags = window->windowFlags();
+    if ((flags & Qt::WindowType_Mask) == Qt::Widget) flags |= Qt::Window;
+    window->setParent(owner, flags);
+    window->move(place);
+    if (visible) window->show();
+    return previous;
+}
+
+namespace {
+ScreenPointer current = ScreenPointer::Default;
+}
+
+void SetScreenPointer(ScreenPointer pointer)
+{
+    current = pointer;
+    if (pointer == ScreenPointer::Default) {
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        return;
+    }
+    const QCursor cursor(Qt::WaitCursor);
+    if (QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(cursor);
+    else
+        QGuiApplication::setOverrideCursor(cursor);
+}
+
+ScreenPointer CurrentScreenPointer() { return current; }
+
+}  // namespace frame::platform

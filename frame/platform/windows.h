@@ -1,0 +1,37 @@
+#pragma once
+// Window placement and screen metrics. Sizes in twips follow the system the forms were
+// designed on: 15 twips to a pixel in both directions.
+
+class QWidget;
+
+namespace frame::platform {
+
+constexpr int TwipsPerPixelX = 15;
+constexpr int TwipsPerPixelY = 15;
+
+// Whole twips to pixels and back (halves to even, as every conversion of the set).
+int TwipsToPixelsX(double twips);
+int TwipsToPixelsY(double twips);
+inline int PixelsToTwipsX(int pixels) { return pixels * TwipsPerPixelX; }
+inline int PixelsToTwipsY(int pixels) { return pixels * TwipsPerPixelY; }
+
+// Size of the primary screen, and of its usable area (without task bars), in pixels.
+int ScreenWidthPixels();
+int ScreenHeightPixels();
+int UsableScreenWidthPixels();
+int UsableScreenHeightPixels();
+
+// Keeps the window above all ordinary windows; place and size unchanged.
+void SetTopmost(QWidget* window);
+
+// Makes owner the owner of the window (it stays in front of its owner) and returns the
+// previous owner, to be given back later.
+QWidget* SetOwner(QWidget* window, QWidget* owner);
+
+enum class ScreenPointer { Default, Hourglass };
+// Sets the program-wide mouse pointer. Setting replaces the pointer shown before; it
+// never stacks, so one Default always restores the normal pointer.
+void SetScreenPointer(ScreenPointer pointer);
+ScreenPointer CurrentScreenPointer();
+
+}  // namespace frame::platform

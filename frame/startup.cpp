@@ -1,0 +1,100 @@
+#include "startup.h"
+
+#include "appinfo.h"
+#include "dialogs.h"
+#include "frmabout.h"
+#include "helpers.h"
+#include "platform/clock.h"
+#include "platform/process.h"
+#include "platform/windows.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace frame {
+
+using namespace platform;
+
+namespace {
+StartupTimes times;
+}
+
+StartupTimes LastStartupTimes() { return times; }
+
+QString RootFolderRefusal(const QString& appName)
+{
+    return appName + QStringLiteral(" cannot be located in the root directory!!");
+}
+
+StartResult RunMain(const StartupSteps& steps)
+{
+    times = StartupTimes{};
+
+    // 1. One instance per program and folder; a second one leaves without a trace.
+    if (!AcquireSingleInstance(steps.programKey, AppPath())) {
+        EndProgram(0);
+        return StartResult::Ended;
+    }
+
+    // 2.
+    SetScreenPointer(ScreenPointer::Hourglass);
+
+    // 3. A program folder at the root of a drive is refused.
+    if (IsDriveRoot(AppPath())) {
+        SetScreenPointer(ScreenPointer::Default);
+        if (steps.playerStyle) {
+            MsgBox(QStringLiteral("This program cannot be located in the root directory. "
+                                  "Please move all program files to another directory."),
+                   vbCritical | vbSystemModal, QString());
+        } else {
+            MsgBox(RootFolderRefusal(steps.appName), vbExclamation | vbSystemModal, steps.appName);
+        }
+        EndProgram(0);
+        return StartResult::Ended;
+    }
+
+    InstallHelpKey();
+
+    // 4. and 5.
+    frameState().FrameMode = FrameStarting;
+    if (steps.initAppInfo) steps.initAppInfo();
+
+    // 6.
+    if (steps.beforeSplash) steps.beforeSplash();
+
+    // 7. The about box shows itself as the splash while the frame is starting.
+    QPointer<frmAbout> splash = new frmAbout;
+    times.splashShown = ClockSeconds();
+
+    // 8.
+    if (steps.initialise) steps.initialise();
+    if (splash) splash->raise();  // the main window just shown must not cover it
+
+    // 9. Hold the splash until 1.2 s have passed since it appeared.
+    if (steps.playerStyle) {
+        const double remaining = SplashHoldSeconds - (ClockSeconds() - times.splashShown);
+        const int ms = static_cast<int>(std::floor(remaining * 1000.0));
+        if (ms > 0) SleepMs(ms);
+    } else {
+        for (;;) {
+            const double elapsed = ClockSeconds() - times.splashShown;
+            if (elapsed >= SplashHoldSeconds) break;
+            const int ms = static_cast<int>(std::ceil((SplashHoldSeconds - elapsed) * 1000.0));
+            WaitForEvents(std::clamp(ms, 1, 50));
+        }
+    }
+
+    // 10. to 12.
+    delete splash.data();
+    times.splashUnloaded = ClockSeconds();
+    frameState().FrameMode = FrameRunning;
+    SetScreenPointer(ScreenPointer::Default);
+
+    // 13.
+    if (steps.afterStart) steps.afterStart();
+    return StartResult::Running;
+}
+
+}  // namespace frame

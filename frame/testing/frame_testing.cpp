@@ -1,0 +1,61 @@
+#include "frame_testing.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace frame::testing {
+
+ScriptedDialogs::ScriptedDialogs() { setDialogProvider(this); }
+ScriptedDialogs::~ScriptedDialogs() { setDialogProvider(nullptr); }
+
+int ScriptedDialogs::messageBox(const MessageBoxCall& call)
+{
+    messages << call;
+    if (onMessage) onMessage(call);
+    return answers.isEmpty() ? DefaultAnswer(call.style) : answers.takeFirst();
+}
+
+FakeClock::FakeClock(double start) : time(start) { platform::setClockSource(this); }
+FakeClock::~FakeClock() { platform::setClockSource(nullptr); }
+
+void FakeClock::waitForEvents(int maxMs)
+{
+    ++waits;
+    QCoreApplication::processEvents();
+    time += maxMs / 1000.0;
+}
+
+void FakeClock::sleep(int ms)
+{
+    ++sleeps;
+    slept += ms / 1000.0;
+    time += ms / 1000.0;
+}
+
+EndRecorder::EndRecorder()
+{
+    platform::setEndProgramHandler([this](int code) { codes << code; });
+}
+EndRecorder::~EndRecorder() { platform::setEndProgramHandler({}); }
+
+TempProgramFolder::TempProgramFolder() { platform::SetAppPath(dir_.path()); }
+TempProgramFolder::~TempProgramFolder() { platform::SetAppPath(QString()); }
+
+QString TempProgramFolder::write(const QString& name, const QByteArray& bytes) const
+{
+    const QString path = file(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    return path;
+}
+
+RecordingHelpEngine::RecordingHelpEngine() { platform::setHelpEngine(this); }
+RecordingHelpEngine::~RecordingHelpEngine() { platform::setHelpEngine(nullptr); }
+
+bool RecordingHelpEngine::winHelp(QWidget*, const QString& helpFile, int32_t command, uint32_t data)
+{
+    calls << Call{helpFile, command, data};
+    return true;
+}
+
+}  // namespace frame::testing

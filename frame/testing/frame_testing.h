@@ -1,0 +1,89 @@
+#pragma once
+// Seams for tests: scripted dialogs, a controllable clock, a recorder for ending the
+// program, a temporary program folder and a recording help engine. Each installs itself
+// when made and restores the real service when destroyed.
+
+#include "appinfo.h"
+#include "dialogs.h"
+#include "platform/clock.h"
+#include "platform/helpengine.h"
+#include "platform/process.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <functional>
+
+namespace frame::testing {
+
+// Answers message boxes from a queue (the default button when it runs dry) and
+// records every box asked for. onMessage, when set, runs while a box is "open".
+class ScriptedDialogs : public DialogProvider {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    int messageBox(const MessageBoxCall& call) override;
+
+    QList<MessageBoxCall> messages;
+    QList<int> answers;
+    std::function<void(const MessageBoxCall&)> onMessage;
+};
+
+// A clock that moves only when told to, or by the time a wait asks for.
+class FakeClock : public platform::ClockSource {
+public:
+    explicit FakeClock(double start = 1000.0);
+    ~FakeClock() override;
+
+    double now() override { return time; }
+    void waitForEvents(int maxMs) override;
+    void sleep(int ms) override;
+    void advance(double seconds) { time += seconds; }
+
+    double time;
+    int waits = 0;
+    int sleeps = 0;
+    double slept = 0.0;
+};
+
+// Records EndProgram instead of ending the test process.
+class EndRecorder {
+public:
+    EndRecorder();
+    ~EndRecorder();
+    bool ended() const { return !codes.isEmpty(); }
+    QList<int> codes;
+};
+
+// A fresh, empty folder that AppPath() points at while the object lives.
+class TempProgramFolder {
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+    // Writes a file into the folder (bytes as given).
+    QString write(const QString& name, const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Records the help engine's calls.
+class RecordingHelpEngine : public platform::HelpEngine {
+public:
+    struct Call {
+        QString file;
+        int32_t command = 0;
+        uint32_t data = 0;
+    };
+    RecordingHelpEngine();
+    ~RecordingHelpEngine() override;
+    bool winHelp(QWidget* owner, const QString& helpFile, int32_t command, uint32_t data) override;
+    QList<Call> calls;
+};
+
+}  // namespace frame::testing

@@ -1,0 +1,12 @@
+#include "raybenchmain.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    if (!raybench::Main()) return 0;
+    return QApplication::exec();
+}
