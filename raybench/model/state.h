@@ -8,6 +8,7 @@ namespace raybench {
 struct ProgramState {
     int16_t EditorMode = 0;
     int16_t StopRequested = 0;
+    int16_t ExcludedObject = 0;  // the object the crossing tests skip; keeps the last value set
 };
 
 ProgramState& state();
