@@ -89,4 +89,16 @@ QString FormatNumber(double value, const QString& pattern)
     return text;
 }
 
+QString SingleToText(float value)
+{
+    if (value == 0.0f) return QStringLiteral("0");
+    QString text = QString::number(static_cast<double>(value), 'g', 7);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        // 1e+07 -> 1E+07, as the number is shown on the system the files come from.
+        text[e] = QLatin1Char('E');
+    }
+    return text;
+}
+
 }  // namespace frame

@@ -74,6 +74,26 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(FormatNumber(value, pattern), text);
     }
+
+    void singlesAsText_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 12.0f << "12";
+        QTest::newRow("fraction") << 2.5f << "2.5";
+        QTest::newRow("centre") << 123.75f << "123.75";
+        QTest::newRow("seven digits") << 1.0f / 3.0f << "0.3333333";
+        QTest::newRow("negative") << -40.125f << "-40.125";
+        QTest::newRow("zero") << 0.0f << "0";
+        QTest::newRow("large") << 1.0e7f << "1E+07";
+    }
+
+    void singlesAsText()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        QCOMPARE(SingleToText(value), text);
+    }
 };
 
 QTEST_MAIN(TestNumbers)
