@@ -205,7 +205,7 @@ RayStepResult RayStep(const RayStepSetup& setup, RayState ray, RaySurface& surfa
     return reflect(true);
 }
 
-bool TraceRayStep(RaySurface& surface, bool logHits, const QString& runLogFile, int32_t& runLogEntryCount)
+bool TraceRayStep(RaySurface& surface, bool logHits, const QString& runLogFile, int16_t& runLogEntryCount)
 {
     ExperimentSceneRecord& scene = ExperimentScene();
     RayStepSetup setup{scene, scene.MainRefractionIndex, 200.0f, {}, {}, {}};

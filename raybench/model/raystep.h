@@ -48,6 +48,6 @@ RayStepResult RayStep(const RayStepSetup& setup, RayState ray, RaySurface& surfa
 // The Experimenter's step: ExperimentScene's objects and ray; when logHits, each hit is
 // written as "To" + n into the run log file's "Running Experiment" section.
 // Returns true when the ray left the workspace.
-bool TraceRayStep(RaySurface& surface, bool logHits, const QString& runLogFile, int32_t& runLogEntryCount);
+bool TraceRayStep(RaySurface& surface, bool logHits, const QString& runLogFile, int16_t& runLogEntryCount);
 
 }  // namespace raybench

@@ -72,7 +72,7 @@ struct Fixture {
     {
         if (image.isNull()) image = drawScene();
         ImageRaySurface surface(image);
-        int32_t count = 0;
+        int16_t count = 0;
         return TraceRayStep(surface, false, QString(), count);
     }
     QPointF start() const { return {ExperimentScene().RayStartX, ExperimentScene().RayStartY}; }
@@ -264,7 +264,7 @@ private slots:
         ImageRaySurface surface(f.image);
         QTemporaryDir dir;
         const QString log = dir.filePath(QStringLiteral("RUN.EXP"));
-        int32_t count = 4;
+        int16_t count = 4;
         QVERIFY(!TraceRayStep(surface, true, log, count));
         QCOMPARE(count, 5);
         QFile file(log);
@@ -273,7 +273,7 @@ private slots:
             QVERIFY(text.contains("[Running Experiment]"));
             QVERIFY(text.contains("To5=(150,50.25)"));
         }
-        int32_t untouched = 0;
+        int16_t untouched = 0;
         QVERIFY(TraceRayStep(surface, false, log, untouched));  // now heading back, out
         QCOMPARE(untouched, 0);
     }
