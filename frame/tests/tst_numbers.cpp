@@ -31,6 +31,7 @@ private slots:
         QTest::newRow("empty") << "" << 0.0;
         QTest::newRow("sign only") << "-" << 0.0;
         QTest::newRow("point only") << "." << 0.0;
+        QTest::newRow("beyond a double") << "1e400" << std::numeric_limits<double>::infinity();
     }
 
     void leadingNumber()
