@@ -32,6 +32,10 @@ frmStatus::frmStatus() : QWidget(nullptr)
     // A fixed dialog without control box that stays off the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     SetDesignedOuterSize(this, 5412, 2808);
+    // The designed outer height leaves the bottom of the bar under the lower border;
+    // the client area is grown so that the whole bar shows.
+    constexpr int barBottom = 2200 + 300;
+    if (ClientHeight(this) < barBottom + 150) SetClientHeight(this, barBottom + 150);
     setFixedSize(size());
 
     auto label = [this](const char* name, int left, int top, int width, int height, bool bold) {
