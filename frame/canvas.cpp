@@ -373,6 +373,70 @@ QRect Canvas::pixelRect(double x1, double y1, double x2, double y2) const
                  QPoint(clampToInt(std::max(a, c)), clampToInt(std::max(b, d))));
 }
 
+// A one-pixel line is plotted here rather than by QPainter: the pixels are the same in
+// every drawing mode (QPainter's combining modes are slow on thin lines), a line and its
+// reverse cover the same pixels, and both ends are drawn. Pixel i along the longer axis
+// has the offset round(i * minor / major) across it, halves away from the start.
+void Canvas::plotLine(QPoint a, QPoint b, ColorRef color)
+{
+    const int width = image_.width(), height = image_.height();
+    if (width == 0 || height == 0 || drawStyle_ == vbInvisible) return;
+    const bool xMajor = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    const bool swapped = xMajor ? b.x() < a.x() : b.y() < a.y();
+    const QPoint p0 = swapped ? b : a, p1 = swapped ? a : b;
+    const int64_t major = xMajor ? p1.x() - p0.x() : p1.y() - p0.y();  // >= 0
+    const int64_t minor = xMajor ? p1.y() - p0.y() : p1.x() - p0.x();
+    const int64_t m0 = xMajor ? p0.x() : p0.y(), n0 = xMajor ? p0.y() : p0.x();
+    const int64_t majorSize = xMajor ? width : height, minorSize = xMajor ? height : width;
+    const int64_t first = std::max<int64_t>(0, -m0), last = std::min<int64_t>(major, majorSize - 1 - m0);
+    if (first > last) return;
+
+    // On and off runs of the line styles, in pixels along the longer axis.
+    static const std::vector<int> dash{4, 2}, dot{1, 2}, dashDot{4, 2, 1, 2}, dashDotDot{4, 2, 1, 2, 1, 2};
+    const std::vector<int>* style = nullptr;
+    switch (drawStyle_) {
+    case vbDash: style = &dash; break;
+    case vbDot: style = &dot; break;
+    case vbDashDot: style = &dashDot; break;
+    case vbDashDotDot: style = &dashDotDot; break;
+    default: break;
+    }
+    int cycle = 0;
+    if (style)
+        for (int run : *style) cycle += run;
+    auto drawn = [&](int64_t along) {
+        int at = static_cast<int>(along % cycle);
+        for (size_t k = 0; k < style->size(); ++k) {
+            if (at < (*style)[k]) return k % 2 == 0;
+            at -= (*style)[k];
+        }
+        return false;
+    };
+
+    // offset(i) = floor((2 * i * |minor| + major) / (2 * major)), kept as quotient and
+    // remainder and stepped without division.
+    const int64_t span = std::abs(minor), twice = 2 * std::max<int64_t>(major, 1);
+    const int64_t sign = minor < 0 ? -1 : 1;
+    int64_t numerator = 2 * first * span + major;
+    int64_t quotient = numerator / twice, remainder = numerator % twice;
+    const QRgb pen = ToQRgb(color);
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int64_t i = first; i <= last; ++i) {
+        const int64_t n = n0 + sign * quotient;
+        if (n >= 0 && n < minorSize && (!style || drawn(swapped ? major - i : i))) {
+            const int64_t x = xMajor ? m0 + i : n, y = xMajor ? n : m0 + i;
+            QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
+            pixel = drawMode_ == vbCopyPen ? pen : combine(drawMode_, pen, pixel);
+        }
+        remainder += 2 * span;
+        while (remainder >= twice) {
+            remainder -= twice;
+            ++quotient;
+        }
+    }
+}
+
 // ---- Drawing ----
 
 void Canvas::Cls()
@@ -393,11 +457,14 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<Colo
     if (!clipSegment(ax, ay, bx, by)) return;
     const QPoint a(static_cast<int>(roundPixel(ax)), static_cast<int>(roundPixel(ay)));
     const QPoint b(static_cast<int>(roundPixel(bx)), static_cast<int>(roundPixel(by)));
-    QPainter p;
-    if (!beginPaint(p)) return;
-    p.setPen(penFor(color.value_or(foreColor_)));
-    p.drawLine(a, b);
-    p.end();
+    if (drawWidth_ == 1) {
+        plotLine(a, b, color.value_or(foreColor_));
+    } else {
+        QPainter p;
+        if (!beginPaint(p)) return;
+        p.setPen(penFor(color.value_or(foreColor_)));
+        p.drawLine(a, b);
+    }
     const int m = drawWidth_;
     MarkChanged(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                       QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
@@ -415,9 +482,28 @@ void Canvas::Box(double x1, double y1, double x2, double y2, std::optional<Color
     currentY_ = static_cast<float>(y2);
     const QRect r = pixelRect(x1, y1, x2, y2);
     if (r.isNull()) return;
-    const QPen pen = penFor(color.value_or(foreColor_));
     const bool filled = fillStyle_ == vbFSSolid;
     const QColor fill = ToQColor(fillColor_);
+    const int m = drawWidth_;
+    const QRect bounds = r.adjusted(-m, -m, m, m);
+    if (drawWidth_ == 1) {
+        // The inside and the four sides, each pixel once.
+        const QRect inside = r.adjusted(1, 1, -1, -1);
+        if (filled && inside.isValid()) {
+            QPainter p;
+            if (beginPaint(p)) p.fillRect(inside, fill);
+        }
+        const ColorRef c = color.value_or(foreColor_);
+        plotLine(r.topLeft(), r.topRight(), c);
+        if (r.height() > 1) plotLine(r.bottomLeft(), r.bottomRight(), c);
+        if (r.height() > 2) {
+            plotLine(r.topLeft() + QPoint(0, 1), r.bottomLeft() - QPoint(0, 1), c);
+            if (r.width() > 1) plotLine(r.topRight() + QPoint(0, 1), r.bottomRight() - QPoint(0, 1), c);
+        }
+        MarkChanged(bounds);
+        return;
+    }
+    const QPen pen = penFor(color.value_or(foreColor_));
     auto draw = [&](QPainter& p) {
         if (filled) p.fillRect(r, fill);
         p.setPen(pen);
@@ -425,8 +511,6 @@ void Canvas::Box(double x1, double y1, double x2, double y2, std::optional<Color
         // A cosmetic outline of QRect(x, y, w, h) runs through x .. x + w.
         p.drawRect(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
     };
-    const int m = drawWidth_;
-    const QRect bounds = r.adjusted(-m, -m, m, m);
     if (filled) {
         paintFilledShape(bounds, draw);
     } else {

@@ -15,17 +15,24 @@
 // and for Point(). FillPolygon and PixelColor take device pixels whatever the scale.
 //
 // Pixel rules, all exact:
-// - Line: both end points are drawn. DrawWidth 1 is one pixel wide; wider pens have
-//   round ends centred on the line. DrawStyle other than solid applies to width 1 only
-//   (wider pens draw solid).
+// - Line: both end points are drawn, one pixel per step along the longer axis, each
+//   within half a pixel of the true line; a line and its reverse cover the same pixels,
+//   so a line drawn twice in xor mode is gone. DrawWidth 1 is one pixel wide; wider pens
+//   have round ends centred on the line. DrawStyle other than solid applies to width 1
+//   only (wider pens draw solid), and the pattern starts at the first point.
 // - Box and FilledBox: both corners are inside (a box from (0,0) to (9,9) covers 10 x 10
 //   pixels).
 // - Circle of radius r round the pixel (cx, cy) covers cx - r .. cx + r (2r + 1 pixels).
 // - FillPolygon: a pixel is filled when its centre lies inside the polygon, so a square
 //   with corners (0,0) and (10,10) fills the 10 x 10 pixels 0..9 (the rule of polygon
 //   regions).
-// Lines, boxes, circles, PSet and polygon fills combine with the image by DrawMode
-// (QPainter raster operations); Print always copies, as text output ignores the mode.
+// - Outlines and fills touch each pixel once, also where a filled shape's rim meets its
+//   inside, so a combining drawing mode acts on every pixel of a shape exactly once.
+// Lines, boxes, circles, PSet and polygon fills combine with the image by DrawMode;
+// Print always copies, as text output ignores the mode.
+//
+// Every call paints straight into the image (a 100-pixel line or an arrow head takes
+// about a microsecond); the changed pixels are reported to the changed handler.
 
 #include "colors.h"
 
@@ -205,6 +212,7 @@ public:
 
 private:
     bool beginPaint(QPainter& painter);
+    void plotLine(QPoint a, QPoint b, ColorRef color);
     void paintFilledShape(const QRect& bounds, const std::function<void(QPainter&)>& draw);
     QPen penFor(ColorRef color) const;
     QRect pixelRect(double x1, double y1, double x2, double y2) const;

@@ -138,6 +138,21 @@ void TestCanvas::lineHasBothEndPoints()
     QCOMPARE(QSet<ColorRef>(colorsOf(c)), (QSet<ColorRef>{kWhite, kRed}));
     QCOMPARE(c.CurrentX(), float(b.x()));
     QCOMPARE(c.CurrentY(), float(b.y()));
+
+    // Each pixel lies within half a pixel of the true line across the longer axis.
+    const bool xMajor = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    for (int y = 0; y < c.PixelHeight(); ++y) {
+        for (int x = 0; x < c.PixelWidth(); ++x) {
+            if (c.PixelColor(x, y) != kRed || a == b) continue;
+            const double t = xMajor ? double(x - a.x()) / (b.x() - a.x()) : double(y - a.y()) / (b.y() - a.y());
+            const double ideal = xMajor ? a.y() + t * (b.y() - a.y()) : a.x() + t * (b.x() - a.x());
+            QVERIFY(std::abs((xMajor ? y : x) - ideal) <= 0.5);
+        }
+    }
+    // The line drawn the other way covers the same pixels, so xor can take it away.
+    PixelCanvas r;
+    r.Line(b.x(), b.y(), a.x(), a.y(), kRed);
+    QCOMPARE(r.Image(), c.Image());
 }
 
 void TestCanvas::lineToContinuesFromCurrentPosition()
@@ -322,6 +337,18 @@ void TestCanvas::xorTwiceRestores()
         c.Line(20, 2, 20, 28, RGB(128, 128, 128));
     }
     QCOMPARE(c.Image(), before);
+    // Outlines touch each of their pixels once: in xor mode they show the same pixels
+    // as in copy mode.
+    for (int kind = 0; kind < 2; ++kind) {
+        PixelCanvas copy(40, 30), xored(40, 30);
+        xored.SetDrawMode(vbXorPen);
+        for (PixelCanvas* p : {&copy, &xored}) {
+            if (kind == 0) p->Box(3, 3, 30, 20, RGB(255, 255, 0));
+            else p->Circle(20, 15, 11, RGB(255, 255, 0));
+        }
+        QCOMPARE(countColor(xored, RGB(0, 0, 255)), countColor(copy, RGB(255, 255, 0)));
+        QCOMPARE(countColor(xored, kWhite) + countColor(xored, RGB(0, 0, 255)), 40 * 30);
+    }
     // Inverted twice too.
     c.SetDrawMode(vbInvert);
     c.FilledBox(5, 5, 30, 25);
