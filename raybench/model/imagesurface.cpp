@@ -38,10 +38,10 @@ bool clip(double& x1, double& y1, double& x2, double& y2, double lo, double hi)
 
 }  // namespace
 
-uint32_t ImageRaySurface::colorAt(int x, int y) const
+frame::ColorRef ImageRaySurface::colorAt(int x, int y) const
 {
     if (!image_.valid(x, y)) return NoColor;
-    return image_.pixel(x, y) & 0xFFFFFFu;
+    return frame::FromQRgb(image_.pixel(x, y));
 }
 
 void ImageRaySurface::drawRaySegment(float x1, float y1, float x2, float y2)
@@ -52,7 +52,7 @@ void ImageRaySurface::drawRaySegment(float x1, float y1, float x2, float y2)
     if (!clip(ax, ay, bx, by, -reach, reach)) return;
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(QColor::fromRgb(SceneColors::Ray), 1));
+    p.setPen(QPen(frame::ToQColor(SceneColors::Ray), 1));
     auto px = [](double v) { return static_cast<int>(frame::RoundHalfEven(v)); };
     p.drawLine(px(ax), px(ay), px(bx), px(by));
 }

@@ -10,7 +10,7 @@ namespace raybench {
 class ImageRaySurface : public RaySurface {
 public:
     explicit ImageRaySurface(QImage& image) : image_(image) {}
-    uint32_t colorAt(int x, int y) const override;
+    frame::ColorRef colorAt(int x, int y) const override;
     void drawRaySegment(float x1, float y1, float x2, float y2) override;
 
 private:

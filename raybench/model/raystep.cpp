@@ -11,8 +11,8 @@
 namespace raybench {
 namespace {
 
-constexpr uint32_t Blue = SceneColors::Background;
-constexpr uint32_t Cyan = SceneColors::TransparentFill;
+constexpr frame::ColorRef Blue = SceneColors::Background;
+constexpr frame::ColorRef Cyan = SceneColors::TransparentFill;
 
 struct Hit {
     float t;
@@ -27,7 +27,7 @@ int pixelOf(float v)
     return static_cast<int>(r);
 }
 
-uint32_t colorAt(const RaySurface& surface, float x, float y)
+frame::ColorRef colorAt(const RaySurface& surface, float x, float y)
 {
     const int px = pixelOf(x), py = pixelOf(y);
     if (px == -1000000 || py == -1000000) return RaySurface::NoColor;
@@ -172,8 +172,8 @@ RayStepResult RayStep(const RayStepSetup& setup, RayState ray, RaySurface& surfa
 
     // 9. The media on both sides, read before this step draws anything.
     const float s = std::fabs(dx) >= std::fabs(dy) ? 2.0f / std::fabs(dx) : 2.0f / std::fabs(dy);
-    const uint32_t before = colorAt(surface, x1 + (t - s) * dx, y1 + (t - s) * dy);
-    const uint32_t after = colorAt(surface, x1 + (t + s) * dx, y1 + (t + s) * dy);
+    const frame::ColorRef before = colorAt(surface, x1 + (t - s) * dx, y1 + (t - s) * dy);
+    const frame::ColorRef after = colorAt(surface, x1 + (t + s) * dx, y1 + (t + s) * dy);
     segment(x1, y1, hx, hy);
     float nBefore, nAfter;
     if (before == Blue && after == Cyan) {

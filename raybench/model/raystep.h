@@ -13,10 +13,10 @@ namespace raybench {
 // Where a step reads the media's colours and draws its segments.
 class RaySurface {
 public:
-    static constexpr uint32_t NoColor = 0xFFFFFFFFu;
+    static constexpr frame::ColorRef NoColor = -1;
     virtual ~RaySurface() = default;
-    // The colour (0xRRGGBB) of the pixel at whole coordinates, NoColor outside.
-    virtual uint32_t colorAt(int x, int y) const = 0;
+    // The colour of the pixel at whole coordinates, NoColor outside.
+    virtual frame::ColorRef colorAt(int x, int y) const = 0;
     // A red ray segment between two points in pixels.
     virtual void drawRaySegment(float x1, float y1, float x2, float y2) = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The objects of a raybench scene and the two object lists.
 
+#include "colors.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -54,12 +56,12 @@ ExperimentSceneRecord& ExperimentScene();
 
 // Drawing colours: the ray step tells media apart by reading these back.
 namespace SceneColors {
-constexpr uint32_t Background = 0x0000FF;  // RGB(0,0,255), as 0xRRGGBB
-constexpr uint32_t TransparentFill = 0x00FFFF;
-constexpr uint32_t MirrorFill = 0x0000FF;
-constexpr uint32_t TransparentOutline = 0x000000;
-constexpr uint32_t MirrorOutline = 0xFFFF00;
-constexpr uint32_t Ray = 0xFF0000;
+constexpr frame::ColorRef Background = frame::RGB(0, 0, 255);
+constexpr frame::ColorRef TransparentFill = frame::RGB(0, 255, 255);
+constexpr frame::ColorRef MirrorFill = frame::RGB(0, 0, 255);
+constexpr frame::ColorRef TransparentOutline = frame::RGB(0, 0, 0);
+constexpr frame::ColorRef MirrorOutline = frame::RGB(255, 255, 0);
+constexpr frame::ColorRef Ray = frame::RGB(255, 0, 0);
 }  // namespace SceneColors
 
 // One field of an experiment object, chosen by the first letter of the key; an

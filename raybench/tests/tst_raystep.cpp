@@ -36,7 +36,7 @@ SceneObject makeObject(std::initializer_list<QPoint> vertices, float index)
 QImage drawScene()
 {
     QImage image(640, 480, QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(SceneColors::Background));
+    image.fill(frame::ToQColor(SceneColors::Background));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     const ExperimentSceneRecord& scene = ExperimentScene();
@@ -47,12 +47,12 @@ QImage drawScene()
         const bool mirror = o.isMirror();
         if (o.NumVertices > 2) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor::fromRgb(mirror ? SceneColors::MirrorFill : SceneColors::TransparentFill));
+            p.setBrush(frame::ToQColor(mirror ? SceneColors::MirrorFill : SceneColors::TransparentFill));
             p.drawPolygon(poly, Qt::WindingFill);
             p.setBrush(Qt::NoBrush);
         }
         const bool yellow = mirror || o.NumVertices == 2;
-        p.setPen(QColor::fromRgb(yellow ? SceneColors::MirrorOutline : SceneColors::TransparentOutline));
+        p.setPen(frame::ToQColor(yellow ? SceneColors::MirrorOutline : SceneColors::TransparentOutline));
         p.drawPolygon(poly);
     }
     return image;
@@ -85,7 +85,7 @@ struct Fixture {
 };
 
 double length(QPointF v) { return std::hypot(v.x(), v.y()); }
-bool isRed(const QImage& img, int x, int y) { return (img.pixel(x, y) & 0xFFFFFF) == SceneColors::Ray; }
+bool isRed(const QImage& img, int x, int y) { return frame::FromQRgb(img.pixel(x, y)) == SceneColors::Ray; }
 
 }  // namespace
 
@@ -201,7 +201,7 @@ private slots:
         Fixture f;
         f.add({{100, 200}, {540, 200}, {540, 440}, {100, 440}}, 1.5f);
         f.image = drawScene();
-        QPainter(&f.image).fillRect(300, 198, 40, 1, QColor::fromRgb(SceneColors::Ray));  // 2 pixels before
+        QPainter(&f.image).fillRect(300, 198, 40, 1, frame::ToQColor(SceneColors::Ray));  // 2 pixels before
         f.ray(320, 100, 320, 110);
         QVERIFY(!f.step());
         QCOMPARE(f.direction(), QPointF(0, 10));
