@@ -8,8 +8,11 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <map>
 #include <utility>
 #include <vector>
@@ -34,11 +37,10 @@ struct Stamp {
     }
 };
 
-Stamp stampOf(const QString& path)
+Stamp stampOf(const struct stat& st)
 {
     Stamp s;
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
+    if (!S_ISREG(st.st_mode)) return s;
     s.regular = true;
     s.device = st.st_dev;
     s.inode = st.st_ino;
@@ -46,6 +48,79 @@ Stamp stampOf(const QString& path)
     s.modified = st.st_mtim;
     s.changed = st.st_ctim;
     return s;
+}
+
+Stamp stampOf(const QByteArray& nativePath)
+{
+    struct stat st {};
+    return ::stat(nativePath.constData(), &st) == 0 ? stampOf(st) : Stamp{};
+}
+
+// The open file a cached copy was read from. Asking it for its stamp is much cheaper
+// than looking the path up again, and shows a file changed in place at once.
+class OpenFile {
+public:
+    OpenFile() = default;
+    explicit OpenFile(int fd) : fd_(fd) {}
+    OpenFile(OpenFile&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    OpenFile& operator=(OpenFile&& o) noexcept
+    {
+        if (this != &o) {
+            reset();
+            fd_ = std::exchange(o.fd_, -1);
+        }
+        return *this;
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { reset(); }
+
+    int fd() const { return fd_; }
+    // The stamp while the file still has a name; nothing once it was removed or
+    // replaced, since then the path names another file (or none).
+    std::optional<Stamp> stampWhileLinked() const
+    {
+        struct stat st {};
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0 || st.st_nlink == 0) return std::nullopt;
+        return stampOf(st);
+    }
+
+private:
+    void reset()
+    {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    int fd_ = -1;
+};
+
+// Opens the file for a cached copy and takes its stamp.
+OpenFile openStamped(const QByteArray& nativePath, Stamp* stamp)
+{
+    int fd = -1;
+    do {
+        fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    OpenFile file(fd);
+    struct stat st {};
+    *stamp = fd >= 0 && ::fstat(fd, &st) == 0 ? stampOf(st) : Stamp{};
+    return stamp->regular ? std::move(file) : OpenFile();
+}
+
+bool readAll(const OpenFile& file, qint64 sizeHint, QByteArray* bytes)
+{
+    bytes->resize(sizeHint);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes->size()) bytes->resize(bytes->size() + 64 * 1024);
+        const ssize_t n = ::read(file.fd(), bytes->data() + got, static_cast<size_t>(bytes->size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += n;
+    }
+    bytes->resize(got);
+    return true;
 }
 
 struct Line {
@@ -64,6 +139,7 @@ struct Profile {
     std::vector<Section> sections;
     QHash<QString, qsizetype> sectionIndex;  // folded name -> first section of that name
     Stamp stamp;
+    OpenFile file;
 };
 
 const QByteArray kCrLf("\r\n");
@@ -185,20 +261,50 @@ int64_t parses = 0;
 // name in any case in its folder, else the name as written (a file to be created).
 struct Located {
     QString path;
+    QByteArray native;  // the path as the system takes it
+    QString key;        // of the cache
     Stamp stamp;
 };
 
 Located locate(const QString& file)
 {
-    QString p = file;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const Stamp s = stampOf(p);
-    if (s.regular || p.isEmpty()) return {p, s};
-    const QString resolved = ResolvePathCase(p);
-    return {resolved, resolved == p ? s : stampOf(resolved)};
-}
+    // Reads come in runs on one file: the last name's resolution is kept, and while the
+    // file of its cached copy still has a name, that open file's own stamp tells whether
+    // it changed. A write in place changes its size or times; a removal, a rename and a
+    // replacement change its link count and change time.
+    // (A relative name is resolved again each time: the current folder may change.)
+    static QString lastFile;
+    static Located last;
+    if (!file.isEmpty() && file == lastFile && last.path.startsWith(QLatin1Char('/'))) {
+        const auto it = cache.find(last.key);
+        if (it != cache.end()) {
+            if (const std::optional<Stamp> stamp = it->second.file.stampWhileLinked()) {
+                last.stamp = *stamp;
+                return last;
+            }
+        }
+        last.stamp = stampOf(last.native);
+        if (last.stamp.regular) return last;
+    }
 
-QString cacheKey(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+    Located at;
+    at.path = file;
+    at.path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    at.native = QFile::encodeName(at.path);
+    at.stamp = stampOf(at.native);
+    if (!at.stamp.regular && !at.path.isEmpty()) {
+        const QString resolved = ResolvePathCase(at.path);
+        if (resolved != at.path) {
+            at.path = resolved;
+            at.native = QFile::encodeName(resolved);
+            at.stamp = stampOf(at.native);
+        }
+    }
+    at.key = at.path.isEmpty() ? QString() : QFileInfo(at.path).absoluteFilePath();
+    lastFile = file;
+    last = at;
+    return at;
+}
 
 enum class Load { Ok, Missing, Unreadable };
 
@@ -207,7 +313,7 @@ Load load(const Located& at, Profile** out)
 {
     *out = nullptr;
     if (at.path.isEmpty()) return Load::Missing;
-    const QString key = cacheKey(at.path);
+    const QString& key = at.key;
     auto it = cache.find(key);
     if (!at.stamp.regular) {
         if (it != cache.end()) cache.erase(it);
@@ -217,19 +323,18 @@ Load load(const Located& at, Profile** out)
         *out = &it->second;
         return Load::Ok;
     }
-    QFile f(at.path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    Stamp stamp;
+    OpenFile file = openStamped(at.native, &stamp);
+    QByteArray bytes;
+    if (file.fd() < 0 || !readAll(file, stamp.size, &bytes)) {
         if (it != cache.end()) cache.erase(it);
-        return Load::Unreadable;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (it != cache.end()) cache.erase(it);
-        return Load::Unreadable;
+        // Gone since it was last seen (renamed away, say): a missing file, not a fault.
+        return file.fd() < 0 && !QFileInfo::exists(at.path) ? Load::Missing : Load::Unreadable;
     }
     ++parses;
     Profile parsed = parse(bytes);
-    parsed.stamp = at.stamp;
+    parsed.stamp = stamp;
+    parsed.file = std::move(file);
     if (it != cache.end()) {
         it->second = std::move(parsed);
     } else {
@@ -243,7 +348,13 @@ Load load(const Located& at, Profile** out)
 
 const Section* findSection(const Profile& p, const QString& section)
 {
-    const auto it = p.sectionIndex.constFind(fold(section));
+    // Runs of reads name one section.
+    static QString lastName, lastFolded;
+    if (section != lastName) {
+        lastName = section;
+        lastFolded = fold(section);
+    }
+    const auto it = p.sectionIndex.constFind(lastFolded);
     return it == p.sectionIndex.cend() ? nullptr : &p.sections[static_cast<size_t>(*it)];
 }
 
@@ -378,7 +489,7 @@ bool WriteProfileString(const std::optional<QString>& section, const std::option
 
     if (!apply(p, *section, key, value)) return true;
 
-    const QString cacheName = cacheKey(at.path);
+    const QString& cacheName = at.key;
     QSaveFile out(at.path);
     out.setDirectWriteFallback(true);
     const QByteArray bytes = serialize(p);
@@ -387,7 +498,12 @@ bool WriteProfileString(const std::optional<QString>& section, const std::option
         return false;
     }
     buildIndex(p);
-    p.stamp = stampOf(at.path);
+    // The write may have put a new file in place of the old one.
+    p.file = openStamped(at.native, &p.stamp);
+    if (p.file.fd() < 0) {
+        if (cached) cache.erase(cacheName);
+        return true;
+    }
     if (!cached) {
         if (cache.size() >= 64) cache.clear();
         cache[cacheName] = std::move(fresh);
@@ -403,9 +519,9 @@ void FlushProfileFile(const QString& file)
     }
     QString p = file;
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    cache.erase(cacheKey(p));
+    cache.erase(QFileInfo(p).absoluteFilePath());
     const QString resolved = ResolvePathCase(p);
-    if (resolved != p) cache.erase(cacheKey(resolved));
+    if (resolved != p) cache.erase(QFileInfo(resolved).absoluteFilePath());
 }
 
 int64_t ProfileParseCount() { return parses; }

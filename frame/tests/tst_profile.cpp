@@ -4,7 +4,9 @@
 #include "inifile.h"
 #include "platform/profile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTest>
 
 using namespace frame;
@@ -293,9 +295,24 @@ private slots:
         QCOMPARE(ReadIniString(QStringLiteral("S"), QStringLiteral("k1"), QString(), file), QStringLiteral("other"));
         QCOMPARE(ReadIniString(QStringLiteral("S"), QStringLiteral("k2"), QStringLiteral("ERR"), file), QStringLiteral("ERR"));
 
+        // Replaced by a new file of the same size, as an atomic save does.
+        QSaveFile save(file);
+        QVERIFY(save.open(QIODevice::WriteOnly));
+        save.write("[S]\nk1=OTHER\n");
+        QVERIFY(save.commit());
+        QCOMPARE(ReadIniString(QStringLiteral("S"), QStringLiteral("k1"), QString(), file), QStringLiteral("OTHER"));
+
         // Removed: defaults again.
         QFile::remove(file);
         QCOMPARE(ReadIniString(QStringLiteral("S"), QStringLiteral("k1"), QStringLiteral("ERR"), file), QStringLiteral("ERR"));
+
+        // Renamed away.
+        folder.write(QStringLiteral("BIG.INI"), "[S]\nk1=last\n");
+        QCOMPARE(ReadIniString(QStringLiteral("S"), QStringLiteral("k1"), QString(), file), QStringLiteral("last"));
+        QVERIFY(QFile::rename(file, folder.file(QStringLiteral("OLD.INI"))));
+        QVERIFY(platform::WriteProfileString(QStringLiteral("S"), QStringLiteral("k2"), QStringLiteral("v"), file));
+        QCOMPARE(bytesOf(file), QByteArray("[S]\r\nk2=v\r\n"));
+        QCOMPARE(bytesOf(folder.file(QStringLiteral("OLD.INI"))), QByteArray("[S]\nk1=last\n"));
     }
 
     void flushRereadsAFileRewrittenInPlace()
