@@ -139,6 +139,9 @@ bool copyThrough(const QString& source, const QString& target, const Table& tabl
         if (!out.flush()) failed = true;
         out.close();
     }
+    // A copy of the same size written within one tick of the file times would look
+    // unchanged to the profile cache.
+    platform::FlushProfileFile(out.fileName());
     setPointer(platform::ScreenPointer::Default);
     return failed;
 }

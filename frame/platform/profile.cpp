@@ -143,6 +143,7 @@ struct Profile {
 };
 
 const QByteArray kCrLf("\r\n");
+const QByteArray kLf("\n");
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -232,7 +233,7 @@ Profile parse(const QByteArray& bytes)
             qsizetype textEnd = lf;
             if (textEnd > start && bytes[textEnd - 1] == '\r') --textEnd;
             line.text = bytes.sliced(start, textEnd - start);
-            line.eol = bytes.sliced(textEnd, lf + 1 - textEnd);
+            line.eol = lf > textEnd ? kCrLf : kLf;  // shared, not a copy a line
             start = lf + 1;
         }
         p.lines.push_back(std::move(line));
