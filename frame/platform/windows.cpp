@@ -52,6 +52,8 @@ ScreenPointer current = ScreenPointer::Default;
 void SetScreenPointer(ScreenPointer pointer)
 {
     current = pointer;
+    // A command-line tool has no pointer to change.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
     if (pointer == ScreenPointer::Default) {
         while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
         return;

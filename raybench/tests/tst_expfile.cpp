@@ -42,13 +42,6 @@ QByteArray goodFile()
            "ObjectType=Transparent Triangle\r\nX(1)=100\r\nY(1)=50\r\nX(2)=150\r\nY(2)=100\r\nX(3)=120\r\nY(3)=90\r\n";
 }
 
-bool canWriteProfiles(const TempProgramFolder& folder)
-{
-    const QString probe = folder.file(QStringLiteral("PROBE.INI"));
-    frame::WriteIniString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), probe);
-    return frame::ReadIniString(QStringLiteral("a"), QStringLiteral("b"), QString(), probe) == QLatin1String("c");
-}
-
 }  // namespace
 
 class TestExpFile : public QObject {
@@ -64,7 +57,6 @@ private slots:
     void writtenExperimentReadsBack()
     {
         TempProgramFolder folder;
-        if (!canWriteProfiles(folder)) QSKIP("the profile layer does not write yet");
         ScriptedDialogs dialogs;
         dialogs.answers = {frame::vbNo};  // no game support
         ExperimentSceneRecord& scene = ExperimentScene();
@@ -105,7 +97,6 @@ private slots:
     void emptyExperimentSavesAndOpens()
     {
         TempProgramFolder folder;
-        if (!canWriteProfiles(folder)) QSKIP("the profile layer does not write yet");
         ScriptedDialogs dialogs;
         const QString file = folder.file(QStringLiteral("EMPTY.EXP"));
         QVERIFY(SaveExperimentFile(file, {6000, 4500}));
@@ -121,7 +112,6 @@ private slots:
     void failedSaveKeepsTheOldFile()
     {
         TempProgramFolder folder;
-        if (!canWriteProfiles(folder)) QSKIP("the profile layer does not write yet");
         ScriptedDialogs dialogs;
         const QString file = folder.write(QStringLiteral("OLD.EXP"), goodFile());
         // The new file cannot be created: its name is taken by a folder.
@@ -163,7 +153,6 @@ private slots:
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
         TempProgramFolder folder;
-        if (!canWriteProfiles(folder)) QSKIP("the profile layer does not read yet");
         ScriptedDialogs dialogs;
         QByteArray text = goodFile();
         if (!from.isEmpty()) {
@@ -192,7 +181,6 @@ private slots:
     void negativeIndexIsAcceptedAndDescriptionIsCut()
     {
         TempProgramFolder folder;
-        if (!canWriteProfiles(folder)) QSKIP("the profile layer does not read yet");
         ScriptedDialogs dialogs;
         QByteArray text = goodFile();
         text.replace("RefractionIndex=1.5", "RefractionIndex=-3");
@@ -208,7 +196,6 @@ private slots:
     void gameReaderDefaults()
     {
         TempProgramFolder folder;
-        if (!canWriteProfiles(folder)) QSKIP("the profile layer does not read yet");
         ScriptedDialogs dialogs;
         const QString file = folder.write(QStringLiteral("PLAIN.EXP"), goodFile());
         GameFileSettings settings;

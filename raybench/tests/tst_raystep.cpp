@@ -268,11 +268,10 @@ private slots:
         QVERIFY(!TraceRayStep(surface, true, log, count));
         QCOMPARE(count, 5);
         QFile file(log);
-        if (file.open(QIODevice::ReadOnly)) {  // written through the profile layer
-            const QByteArray text = file.readAll();
-            QVERIFY(text.contains("[Running Experiment]"));
-            QVERIFY(text.contains("To5=(150,50.25)"));
-        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("[Running Experiment]"));
+        QVERIFY(text.contains("To5=(150,50.25)"));
         int16_t untouched = 0;
         QVERIFY(TraceRayStep(surface, false, log, untouched));  // now heading back, out
         QCOMPARE(untouched, 0);
