@@ -1,6 +1,8 @@
 #pragma once
 // raybench's program-wide state.
 
+#include "raybenchoptions.h"
+
 #include <cstdint>
 
 namespace raybench {
@@ -8,6 +10,7 @@ namespace raybench {
 struct ProgramState {
     int16_t EditorMode = 0;
     int16_t StopRequested = 0;
+    RaybenchOptions Options;  // read from the settings file at start-up
 };
 
 ProgramState& state();
