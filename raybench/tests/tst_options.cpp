@@ -86,6 +86,7 @@ private slots:
     void storedValuesAsTheirReadersTakeThem();
     void dialogLayout();
     void escapeDoesNotClose();
+    void f1OpensItsTopic();
     void opensFromItsMenuItem();
 
 private:
@@ -295,6 +296,22 @@ void TestOptions::escapeDoesNotClose()
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QTest::keyClick(&dlg, Qt::Key_Escape);
+    QVERIFY(dlg.isVisible());
+}
+
+void TestOptions::f1OpensItsTopic()
+{
+    frame::testing::RecordingHelpEngine help;
+    frame::InstallHelpKey();
+    Options dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.activateWindow();
+    dlg.chkSaveExInfo->setFocus();
+    QTest::keyClick(dlg.chkSaveExInfo, Qt::Key_F1);
+    QCOMPARE(help.calls.size(), 1);
+    QCOMPARE(help.calls[0].command, 1);
+    QCOMPARE(help.calls[0].data, 15u);
     QVERIFY(dlg.isVisible());
 }
 
