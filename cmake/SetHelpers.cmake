@@ -37,3 +37,47 @@ function(set_stage_file target source dest folder)
   add_custom_target(stage_${tname} ALL DEPENDS "${out}")
   add_dependencies(${target} stage_${tname})
 endfunction()
+
+# set_scramble_file(<target> <program-id> <plain source> <output path>
+#                   SECTION <section> FILEID <file kind> [VALIDATION <text> | VALIDATION_HEX <hex>])
+# Makes a scrambled data file at build time, before <target> is built. The plain source
+# holds only the program's own sections, never the header: the scrambler puts the
+# header section <section> of <program-id> (raybench, arrowlab or orbitary: its AppID,
+# AppName, AppVersion, AppAuthor, AppDisclaimer, the file kind and the validation text)
+# in front of the source's bytes, scrambles the whole and checks that the result
+# validates. The validation text is the program's AppValidation unless given; bytes
+# above 127 are best given as VALIDATION_HEX.
+function(set_scramble_file target program source output)
+  cmake_parse_arguments(PARSE_ARGV 4 arg "" "SECTION;FILEID;VALIDATION;VALIDATION_HEX" "")
+  if(NOT DEFINED arg_SECTION OR NOT DEFINED arg_FILEID)
+    message(FATAL_ERROR "set_scramble_file(${output}): SECTION and FILEID are required")
+  endif()
+  set(validation)
+  if(DEFINED arg_VALIDATION)
+    list(APPEND validation --validation "${arg_VALIDATION}")
+  endif()
+  if(DEFINED arg_VALIDATION_HEX)
+    list(APPEND validation --validation-hex "${arg_VALIDATION_HEX}")
+  endif()
+  get_filename_component(out_dir "${output}" DIRECTORY)
+  add_custom_command(OUTPUT "${output}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
+    COMMAND scrambler build ${program} "${source}" "${output}"
+            --section "${arg_SECTION}" --fileid "${arg_FILEID}" ${validation}
+    DEPENDS "${source}" scrambler
+    COMMENT "Scrambling ${output}"
+    VERBATIM)
+  file(RELATIVE_PATH rel "${CMAKE_BINARY_DIR}" "${output}")
+  string(MAKE_C_IDENTIFIER "scramble_${rel}" tname)
+  add_custom_target(${tname} ALL DEPENDS "${output}")
+  add_dependencies(${target} ${tname})
+endfunction()
+
+# set_stage_scrambled(<target> <program-id> <plain source> <destination relative to the
+#                     stage folder> <program-folder-name> SECTION <section> FILEID <file kind>
+#                     [VALIDATION <text> | VALIDATION_HEX <hex>])
+# The scrambled form of a plain source under content/ in a program's stage folder, for
+# example TUTORIAL/TUTORIAL.DAT of arrowlab; see set_scramble_file for the header.
+function(set_stage_scrambled target program source dest folder)
+  set_scramble_file(${target} ${program} "${source}" "${SET_STAGE_DIR}/${folder}/${dest}" ${ARGN})
+endfunction()

@@ -1,7 +1,9 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <vector>
@@ -91,6 +93,29 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     call.style = style;
     call.title = title;
     return dialogs().messageBox(call);
+}
+
+std::optional<QString> DialogProvider::inputBox(const InputBoxCall& call)
+{
+    // Held by a guard: closing the parent window during the modal loop deletes the box.
+    QPointer<QInputDialog> box = new QInputDialog(QApplication::activeWindow());
+    box->setObjectName(QStringLiteral("InputBox"));
+    box->setWindowTitle(call.title);
+    box->setLabelText(call.prompt);
+    box->setTextValue(call.defaultText);
+    const bool accepted = box->exec() == QDialog::Accepted;
+    if (!box) return std::nullopt;
+    const QString text = box->textValue();
+    delete box.data();
+    if (!accepted) return std::nullopt;
+    return text;
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* cancelled)
+{
+    const std::optional<QString> answer = dialogs().inputBox(InputBoxCall{prompt, title, defaultText});
+    if (cancelled) *cancelled = !answer.has_value();
+    return answer.value_or(QString());
 }
 
 }  // namespace frame

@@ -4,7 +4,12 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace frame {
+
+struct MsgBoxExRequestRecord;
 
 // Styles and answers of a message box, with the values the programs pass.
 enum MsgBoxStyle : int {
@@ -45,12 +50,23 @@ struct MessageBoxCall {
 // The answer that a box of this style gives when its default button is pressed.
 int DefaultAnswer(int style);
 
+struct InputBoxCall {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
 // Shows the dialogs of the frame. The base class shows the real windows; a test
 // provider overrides what it scripts.
 class DialogProvider {
 public:
     virtual ~DialogProvider() = default;
     virtual int messageBox(const MessageBoxCall& call);
+    // The extended message and input box (frmMsgBoxEx) for the request, modal: keeps
+    // request.InputText up to date and sets request.Result; returns Result.
+    virtual int16_t msgBoxEx(MsgBoxExRequestRecord& request);
+    // A plain input box: the text typed, or nothing when it was cancelled.
+    virtual std::optional<QString> inputBox(const InputBoxCall& call);
 };
 
 DialogProvider& dialogs();
@@ -58,5 +74,10 @@ void setDialogProvider(DialogProvider* provider);  // nullptr restores the real 
 
 // A modal message box; returns the pressed button (vbOK, vbYes, ...).
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {});
+
+// A modal input box; returns the text typed, or an empty text when it was cancelled
+// (cancelled, when given, tells the two apart).
+QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {},
+                 bool* cancelled = nullptr);
 
 }  // namespace frame

@@ -18,8 +18,9 @@ void WriteIniString(const QString& section, const QString& key, const QString& v
 // Lets pending events run, then drops the cached copy of the file.
 void FlushIniFile(const QString& file);
 
-// Deletes every file the path names; the last component may hold wildcards, matched in
-// any case. Read-only files are deleted too; every error is ignored.
+// Deletes every file the path names; the last component may hold the wildcards '*' and
+// '?', matched in any case. A single named file is deleted even when read-only; a pattern
+// leaves read-only files alone. Every error is ignored; an empty path deletes nothing.
 void RemoveFile(const QString& path);
 // Creates a new empty file in the program folder named from the prefix's first three
 // characters, a hexadecimal number and ".TMP"; returns its full path, "" on failure.
@@ -28,6 +29,7 @@ QString MakeTempFile(const QString& prefix);
 bool IsBetween(double value, double bound1, double bound2, bool inclusive = false);
 // Lets events run until the seconds have passed or the program is ending.
 void Pause(double seconds);
+// The character n codes further up (down); codes wrap within 0..255.
 QChar CharShiftUp(QChar c, int16_t n);
 QChar CharShiftDown(QChar c, int16_t n);
 

@@ -1,6 +1,8 @@
 #include "numbers.h"
 
 #include <cmath>
+#include <charconv>
+#include <system_error>
 #include <limits>
 
 namespace frame {
@@ -37,14 +39,25 @@ double Val(const QString& text)
     for (QChar& c : number) {
         if (c == QLatin1Char('d') || c == QLatin1Char('D')) c = QLatin1Char('e');
     }
-    bool ok = false;
-    const double v = number.toDouble(&ok);
-    if (!ok) {
-        // "5." and ".5" forms that toDouble may refuse.
-        if (number.endsWith(QLatin1Char('.'))) return number.chopped(1).toDouble();
-        return 0.0;
+    // Parsed without the locale, so a full stop is always the decimal point; a value
+    // beyond the range of a double comes back infinite, so range checks refuse it.
+    QByteArray bytes = number.toLatin1();
+    bool negative = false;
+    if (bytes.startsWith('+') || bytes.startsWith('-')) {
+        negative = bytes.startsWith('-');
+        bytes.remove(0, 1);
     }
-    return v;
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), v);
+    (void)end;
+    if (ec == std::errc::result_out_of_range) {
+        // Too small reads as 0, too large as infinity.
+        const bool tiny = bytes.contains("e-") || bytes.contains("E-");
+        v = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    } else if (ec != std::errc()) {
+        v = 0.0;
+    }
+    return negative ? -v : v;
 }
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }
@@ -86,6 +99,18 @@ QString FormatNumber(double value, const QString& pattern)
     const bool integerZero = point == 0 || (point > 0 && !pattern.left(point).contains(QLatin1Char('0')));
     if (integerZero && text.startsWith(QStringLiteral("0.")) ) text.remove(0, 1);
     if (value < 0 && scaled != 0.0) text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+QString SingleToText(float value)
+{
+    if (value == 0.0f) return QStringLiteral("0");
+    QString text = QString::number(static_cast<double>(value), 'g', 7);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        // 1e+07 -> 1E+07, as the number is shown on the system the files come from.
+        text[e] = QLatin1Char('E');
+    }
     return text;
 }
 

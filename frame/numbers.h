@@ -30,4 +30,8 @@ std::optional<int32_t> ToInt32(double value);
 // are rounded away from zero, as the programs' number formats do.
 QString FormatNumber(double value, const QString& pattern);
 
+// A single-precision value as the programs write it into files and messages: up to 7
+// significant digits, a full stop as decimal separator, no blanks ("2.5", "123.75", "1E+07").
+QString SingleToText(float value);
+
 }  // namespace frame

@@ -81,7 +81,7 @@ StartResult RunMain(const StartupSteps& steps)
         for (;;) {
             const double elapsed = ClockSeconds() - times.splashShown;
             if (elapsed >= SplashHoldSeconds) break;
-            const int ms = static_cast<int>(std::ceil((SplashHoldSeconds - elapsed) * 1000.0));
+            const int ms = static_cast<int>(std::ceil((SplashHoldSeconds - elapsed) * 1000.0 - 1e-6));
             WaitForEvents(std::clamp(ms, 1, 50));
         }
     }

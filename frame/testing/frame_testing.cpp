@@ -15,6 +15,24 @@ int ScriptedDialogs::messageBox(const MessageBoxCall& call)
     return answers.isEmpty() ? DefaultAnswer(call.style) : answers.takeFirst();
 }
 
+int16_t ScriptedDialogs::msgBoxEx(MsgBoxExRequestRecord& request)
+{
+    msgBoxExRequests << request;
+    if (onMsgBoxEx) onMsgBoxEx(request);
+    const MsgBoxExAnswer answer = msgBoxExAnswers.isEmpty() ? MsgBoxExAnswer{} : msgBoxExAnswers.takeFirst();
+    if (answer.text) request.InputText = *answer.text;
+    request.Result = answer.button;
+    return request.Result;
+}
+
+std::optional<QString> ScriptedDialogs::inputBox(const InputBoxCall& call)
+{
+    inputBoxes << call;
+    if (onInputBox) onInputBox(call);
+    if (inputBoxAnswers.isEmpty()) return call.defaultText;
+    return inputBoxAnswers.takeFirst();
+}
+
 FakeClock::FakeClock(double start) : time(start) { platform::setClockSource(this); }
 FakeClock::~FakeClock() { platform::setClockSource(nullptr); }
 

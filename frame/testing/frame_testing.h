@@ -5,6 +5,7 @@
 
 #include "appinfo.h"
 #include "dialogs.h"
+#include "msgboxex.h"
 #include "platform/clock.h"
 #include "platform/helpengine.h"
 #include "platform/process.h"
@@ -15,21 +16,45 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace frame::testing {
 
+// One scripted answer of the extended box: the button pressed and, when given, the text
+// the field holds when it is pressed (otherwise the field keeps its default).
+struct MsgBoxExAnswer {
+    int16_t button = 1;
+    std::optional<QString> text;
+};
+
 // Answers message boxes from a queue (the default button when it runs dry) and
 // records every box asked for. onMessage, when set, runs while a box is "open".
+// The extended box and the input box are answered and recorded the same way.
 class ScriptedDialogs : public DialogProvider {
 public:
     ScriptedDialogs();
     ~ScriptedDialogs() override;
 
     int messageBox(const MessageBoxCall& call) override;
+    // Records the request as shown, runs onMsgBoxEx (which may change the request, as
+    // typing would), then applies the next answer (button 1 and the text unchanged
+    // when the queue is dry) to InputText and Result.
+    int16_t msgBoxEx(MsgBoxExRequestRecord& request) override;
+    // Records the call, runs onInputBox, then answers the next entry (nullopt =
+    // cancelled); the default text when the queue is dry.
+    std::optional<QString> inputBox(const InputBoxCall& call) override;
 
     QList<MessageBoxCall> messages;
     QList<int> answers;
     std::function<void(const MessageBoxCall&)> onMessage;
+
+    QList<MsgBoxExRequestRecord> msgBoxExRequests;
+    QList<MsgBoxExAnswer> msgBoxExAnswers;
+    std::function<void(MsgBoxExRequestRecord&)> onMsgBoxEx;
+
+    QList<InputBoxCall> inputBoxes;
+    QList<std::optional<QString>> inputBoxAnswers;
+    std::function<void(const InputBoxCall&)> onInputBox;
 };
 
 // A clock that moves only when told to, or by the time a wait asks for.

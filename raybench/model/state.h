@@ -10,7 +10,8 @@ namespace raybench {
 struct ProgramState {
     int16_t EditorMode = 0;
     int16_t StopRequested = 0;
-    RaybenchOptions Options;  // read from the settings file at start-up
+    int16_t ExcludedObject = 0;  // the object the crossing tests skip; keeps the last value set
+    RaybenchOptions Options;     // read from the settings file at start-up
 };
 
 ProgramState& state();

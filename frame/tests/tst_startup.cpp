@@ -1,0 +1,276 @@
+// The start-up sequence, the splash hold and the about box.
+
+#include "appinfo.h"
+#include "frame_testing.h"
+#include "frmabout.h"
+#include "helpers.h"
+#include "platform/windows.h"
+#include "startup.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace frame;
+using namespace frame::testing;
+
+namespace {
+
+frmAbout* findAbout()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* a = qobject_cast<frmAbout*>(w)) return a;
+    }
+    return nullptr;
+}
+
+StartupSteps steps(std::function<void()> initialise = {})
+{
+    StartupSteps s;
+    s.programKey = QStringLiteral("startuptest");
+    s.appName = QStringLiteral("Raybench");
+    s.initAppInfo = [] { InitAppInfo(Program::Raybench); };
+    s.initialise = std::move(initialise);
+    return s;
+}
+
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetFrameState(); }
+
+    void holdsSplashForItsTime_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("initSeconds");
+        QTest::addColumn<double>("expectedShown");
+        QTest::newRow("quick initialisation is held to 1.2 s") << 1000.0 << 0.3 << 1.2;
+        QTest::newRow("slow initialisation is not held") << 1000.0 << 2.0 << 2.0;
+        QTest::newRow("a start just before midnight") << 86399.5 << 0.3 << 1.2;
+    }
+
+    void holdsSplashForItsTime()
+    {
+        QFETCH(double, start);
+        QFETCH(double, initSeconds);
+        QFETCH(double, expectedShown);
+        TempProgramFolder folder;
+        FakeClock clock(start);
+        EndRecorder ends;
+        bool splashDuringInit = false;
+        int waitsAfterInit = -1;
+        const StartResult r = RunMain(steps([&] {
+            splashDuringInit = findAbout() && findAbout()->isVisible();
+            clock.advance(initSeconds);
+            waitsAfterInit = clock.waits;
+        }));
+        QCOMPARE(r, StartResult::Running);
+        QVERIFY(!ends.ended());
+        QVERIFY(splashDuringInit);
+        const StartupTimes t = LastStartupTimes();
+        QCOMPARE(t.splashShown, start);
+        // The hold waits in whole milliseconds, so it may end up to one millisecond late.
+        const double shown = t.splashUnloaded - t.splashShown;
+        QVERIFY2(shown >= expectedShown - 1e-9 && shown < expectedShown + 0.0015, qPrintable(QString::number(shown)));
+        if (initSeconds >= 1.2) QCOMPARE(clock.waits, waitsAfterInit);  // no wait at all
+        QVERIFY(findAbout() == nullptr);
+        QCOMPARE(frameState().FrameMode, int16_t(FrameRunning));
+        QCOMPARE(platform::CurrentScreenPointer(), platform::ScreenPointer::Default);
+    }
+
+    void playerSleepsWithoutEvents()
+    {
+        TempProgramFolder folder;
+        FakeClock clock;
+        EndRecorder ends;
+        StartupSteps s = steps([&] { clock.advance(0.3004); });
+        s.playerStyle = true;
+        bool swept = false;
+        s.beforeSplash = [&] { swept = findAbout() == nullptr; };
+        RunMain(s);
+        QVERIFY(swept);
+        QCOMPARE(clock.sleeps, 1);
+        QCOMPARE(clock.waits, 0);
+        QVERIFY(qAbs(clock.slept - 0.899) < 1e-9);  // rounded down to whole milliseconds
+    }
+
+    void refusesDriveRoot_data()
+    {
+        QTest::addColumn<bool>("player");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("raybench") << false << "Raybench cannot be located in the root directory!!"
+                                  << int(vbExclamation | vbSystemModal) << "Raybench";
+        QTest::newRow("player") << true
+                                << "This program cannot be located in the root directory. Please move all "
+                                   "program files to another directory."
+                                << int(vbCritical | vbSystemModal) << "";
+    }
+
+    void refusesDriveRoot()
+    {
+        QFETCH(bool, player);
+        QFETCH(QString, text);
+        QFETCH(int, style);
+        QFETCH(QString, title);
+        platform::SetAppPath(QStringLiteral("/"));
+        ScriptedDialogs dialogs;
+        bool splashSeen = false;
+        dialogs.onMessage = [&](const MessageBoxCall&) { splashSeen = findAbout() != nullptr; };
+        EndRecorder ends;
+        bool initialised = false;
+        StartupSteps s = steps([&] { initialised = true; });
+        s.playerStyle = player;
+        const StartResult r = RunMain(s);
+        platform::SetAppPath(QString());
+        QCOMPARE(r, StartResult::Ended);
+        QCOMPARE(ends.codes, QList<int>{0});
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].prompt, text);
+        QCOMPARE(dialogs.messages[0].style, style);
+        QCOMPARE(dialogs.messages[0].title, title);
+        QVERIFY(!splashSeen);
+        QVERIFY(!initialised);
+        QVERIFY(findAbout() == nullptr);
+        QVERIFY(AppInfo().AppName.isEmpty());  // ended before the record was filled
+    }
+
+    void driveRoots_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("root");
+        QTest::newRow("slash") << "/" << true;
+        QTest::newRow("double slash") << "//" << true;
+        QTest::newRow("C:\\") << "C:\\" << true;
+        QTest::newRow("d:/") << "d:/" << true;
+        QTest::newRow("C:") << "C:" << true;
+        QTest::newRow("folder") << "/opt/set" << false;
+        QTest::newRow("windows folder") << "C:\\SET" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void driveRoots()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, root);
+        QCOMPARE(platform::IsDriveRoot(folder), root);
+    }
+
+    void aboutBoxLayout_data()
+    {
+        QTest::addColumn<bool>("company");
+        QTest::addColumn<bool>("companyInfo");
+        QTest::addColumn<int>("disclaimerTop");
+        QTest::addColumn<int>("clientHeight");
+        QTest::addColumn<int>("infoTop");
+        QTest::newRow("both distributor lines") << true << true << 1700 << 2700 << 1400;
+        QTest::newRow("no distributor lines") << false << false << 1300 << 2300 << 1200;
+        QTest::newRow("web site line only") << false << true << 1500 << 2500 << 1200;
+    }
+
+    void aboutBoxLayout()
+    {
+        QFETCH(bool, company);
+        QFETCH(bool, companyInfo);
+        QFETCH(int, disclaimerTop);
+        QFETCH(int, clientHeight);
+        QFETCH(int, infoTop);
+        InitAppInfo(Program::Raybench);
+        if (!company) AppInfo().AppCompany.clear();
+        if (!companyInfo) AppInfo().AppCompanyInfo.clear();
+        frmAbout box;
+        QCOMPARE(box.windowTitle(), QStringLiteral("About Raybench..."));
+        QVERIFY(!box.isSplash());
+        QVERIFY(!box.cmdOK->isHidden());
+        QVERIFY(qAbs(TopTwips(box.lblDisclaimer) - disclaimerTop) <= 15);
+        QVERIFY2(qAbs(ClientHeight(&box) - clientHeight) <= 30, qPrintable(QString::number(ClientHeight(&box))));
+        QCOMPARE(box.lblCompany->isHidden(), !company);
+        QCOMPARE(box.lblCompanyInfo->isHidden(), !companyInfo);
+        if (company) QCOMPARE(box.lblCompany->text(), QStringLiteral("Distributed by Quarvell"));
+        if (companyInfo) {
+            QVERIFY(qAbs(TopTwips(box.lblCompanyInfo) - infoTop) <= 15);
+            QVERIFY(qAbs(LeftTwips(box.lblCompanyInfo) - 500) <= 15);
+            QVERIFY(qAbs(WidthTwips(box.lblCompanyInfo) - 5000) <= 15);
+        }
+        QCOMPARE(box.lblAppName->text(), QStringLiteral("Raybench - 32-Bit"));
+        QCOMPARE(box.lblVersion->text(), QStringLiteral("Version 1.00 "));
+        QVERIFY(box.lblAuthor->text().endsWith(QStringLiteral("  By Vaskorin")));
+        QVERIFY(box.fraDivider->isHidden());
+    }
+
+    void aboutBoxIsModalWithOK()
+    {
+        InitAppInfo(Program::Orbitary);
+        QWidget owner;
+        bool wasModal = false;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            frmAbout* box = findAbout();
+            QVERIFY(box);
+            wasModal = box->isModal();
+            caption = box->windowTitle();
+            QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+        });
+        ShowAboutBox(&owner);
+        QVERIFY(wasModal);
+        QCOMPARE(caption, QStringLiteral("About Orbitary..."));
+        QVERIFY(findAbout() == nullptr);
+    }
+
+    void splashHasNoCaptionNoOkAndStaysOnTop()
+    {
+        InitAppInfo(Program::Arrowlab);
+        frameState().FrameMode = FrameStarting;
+        frmAbout splash;
+        QVERIFY(splash.isSplash());
+        QVERIFY(splash.isVisible());
+        QVERIFY(!splash.isModal());
+        QVERIFY(splash.windowTitle().isEmpty());
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(splash.cmdOK->isHidden());
+        QVERIFY(!splash.cmdOK->isEnabled());
+    }
+
+    void appInfoValues_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("idLength");
+        QTest::addColumn<QString>("versionText");
+        QTest::newRow("raybench") << int(Program::Raybench) << "Raybench" << 25 << "Version 1.00 ";
+        QTest::newRow("arrowlab") << int(Program::Arrowlab) << "Arrowlab" << 27 << "Version 1.00 ";
+        QTest::newRow("orbitary") << int(Program::Orbitary) << "Orbitary" << 28 << "Version 2.00 ";
+    }
+
+    void appInfoValues()
+    {
+        QFETCH(int, program);
+        QFETCH(QString, name);
+        QFETCH(int, idLength);
+        QFETCH(QString, versionText);
+        const AppInfoRecord r = AppInfoValues(static_cast<Program>(program));
+        QCOMPARE(r.AppName, name);
+        QCOMPARE(r.AppVersionText, versionText);
+        QCOMPARE(r.AppID.size(), idLength);
+        static const QRegularExpression idForm(QStringLiteral("^[0-9]+[A-Z_]+$"));
+        QVERIFY(idForm.match(r.AppID).hasMatch());
+        QCOMPARE(r.AppValidation.size(), 59);
+        for (QChar c : r.AppValidation) QVERIFY(c.unicode() > 160 && c.unicode() <= 255);
+        QVERIFY(r.AppCopyright.contains(QStringLiteral("1996")));
+        QVERIFY(r.AppCopyright.endsWith(QStringLiteral("  ")));
+        QVERIFY(r.AppCompanyInfo.startsWith(QStringLiteral("Web Site: ")));
+        QCOMPARE(r.AppValidation, AppInfoValues(Program::Raybench).AppValidation);
+        QVERIFY(r.AppNameSuffix.isEmpty() && r.AppVersionSuffix.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,260 @@
+// Experiment and game files: writing, reading back, refusing bad files.
+
+#include "dialogs.h"
+#include "expfile.h"
+#include "frame_testing.h"
+#include "geometry.h"
+#include "inifile.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace raybench;
+using namespace frame::testing;
+
+namespace {
+
+SceneObject object(std::initializer_list<QPoint> vertices, float index, const QString& type)
+{
+    SceneObject o;
+    o.RefractionIndex = index;
+    int k = 0;
+    for (const QPoint& p : vertices) {
+        ++k;
+        o.X[size_t(k)] = static_cast<int16_t>(p.x());
+        o.Y[size_t(k)] = static_cast<int16_t>(p.y());
+    }
+    o.NumVertices = static_cast<int16_t>(k);
+    ComputeCenterAndMaxWidth(o);
+    o.ObjectType = type;
+    return o;
+}
+
+// A valid experiment file as text; each row of the table below spoils one line.
+QByteArray goodFile()
+{
+    QByteArray id = "Raybench";
+    for (int c = 160; c <= 191; ++c) id += char(c);
+    return "[Main]\r\nFileID=" + id +
+           "\r\nNumObjects=1\r\nWindowWidth=6000\r\nWindowHeight=4500\r\nMainRefractionIndex=1\r\n"
+           "ExDescription=Prism\r\n"
+           "[Object1]\r\nNumVertices=3\r\nRefractionIndex=1.5\r\nCenterX=123.75\r\nCenterY=80\r\nMaxWidth=40\r\n"
+           "ObjectType=Transparent Triangle\r\nX(1)=100\r\nY(1)=50\r\nX(2)=150\r\nY(2)=100\r\nX(3)=120\r\nY(3)=90\r\n";
+}
+
+bool canWriteProfiles(const TempProgramFolder& folder)
+{
+    const QString probe = folder.file(QStringLiteral("PROBE.INI"));
+    frame::WriteIniString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), probe);
+    return frame::ReadIniString(QStringLiteral("a"), QStringLiteral("b"), QString(), probe) == QLatin1String("c");
+}
+
+}  // namespace
+
+class TestExpFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ExperimentScene() = ExperimentSceneRecord{};
+        GameScene() = GameSceneRecord{};
+    }
+
+    void writtenExperimentReadsBack()
+    {
+        TempProgramFolder folder;
+        if (!canWriteProfiles(folder)) QSKIP("the profile layer does not write yet");
+        ScriptedDialogs dialogs;
+        dialogs.answers = {frame::vbNo};  // no game support
+        ExperimentSceneRecord& scene = ExperimentScene();
+        scene.MainRefractionIndex = 1.33f;
+        scene.append(object({{100, 100}, {200, 100}, {150, 180}}, 1.5f, QStringLiteral("Transparent Triangle")));
+        scene.append(object({{300, 50}, {380, 60}}, 0.0f, QStringLiteral("Reflective Mirror")));
+        scene.append(object({{-20, 300}, {40, 300}, {40, 360}, {-20, 360}}, -2.0f, QStringLiteral("Transparent Quadrilateral")));
+        const ExperimentSceneRecord saved = scene;
+        const QString file = folder.file(QStringLiteral("TEST.EXP"));
+        QVERIFY(SaveExperimentFile(file, {40000, 4500}));  // wider than a file may say: saved at the limit
+
+        scene = ExperimentSceneRecord{};
+        ExperimentWindowSize window;
+        QVERIFY(ReadExperimentFile(file, window));
+        QCOMPARE(window.WindowWidth, FileLimits::MaxWindowTwips);
+        QCOMPARE(window.WindowHeight, 4500);
+        QCOMPARE(scene.ObjectCount, saved.ObjectCount);
+        QCOMPARE(scene.MainRefractionIndex, 1.33f);
+        for (int i = 1; i <= saved.ObjectCount; ++i) {
+            const SceneObject& a = saved.at(i);
+            const SceneObject& b = scene.at(i);
+            QCOMPARE(b.NumVertices, a.NumVertices);
+            QCOMPARE(b.RefractionIndex, a.RefractionIndex);
+            QCOMPARE(b.ObjectType, a.ObjectType);
+            QCOMPARE(b.MaxWidth, a.MaxWidth);
+            QCOMPARE(b.CenterX, std::trunc(a.CenterX));  // the fraction is dropped
+            for (int k = 1; k <= a.NumVertices; ++k) {
+                QCOMPARE(b.X[size_t(k)], a.X[size_t(k)]);
+                QCOMPARE(b.Y[size_t(k)], a.Y[size_t(k)]);
+            }
+        }
+        // The description was shown on reading.
+        QCOMPARE(dialogs.messages.last().prompt, QStringLiteral("Experiment Description: \rExperiment1"));
+        QCOMPARE(frame::ReadIniString(QStringLiteral("Main"), QStringLiteral("Game"), QString(), file), QStringLiteral("0"));
+        QVERIFY(!QFile::exists(file + QStringLiteral(".saving")));
+    }
+
+    void emptyExperimentSavesAndOpens()
+    {
+        TempProgramFolder folder;
+        if (!canWriteProfiles(folder)) QSKIP("the profile layer does not write yet");
+        ScriptedDialogs dialogs;
+        const QString file = folder.file(QStringLiteral("EMPTY.EXP"));
+        QVERIFY(SaveExperimentFile(file, {6000, 4500}));
+        for (const auto& m : dialogs.messages) QVERIFY(!m.prompt.contains(QStringLiteral("game")));  // not offered
+        ExperimentScene().append(object({{1, 1}, {5, 5}}, 0.0f, QStringLiteral("Reflective Mirror")));
+        ExperimentWindowSize window;
+        QVERIFY(ReadExperimentFile(file, window));
+        QCOMPARE(ExperimentScene().ObjectCount, int16_t(0));
+        GameFileSettings settings;
+        QVERIFY(!ReadGameFile(file, settings));  // nothing to play with
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        TempProgramFolder folder;
+        if (!canWriteProfiles(folder)) QSKIP("the profile layer does not write yet");
+        ScriptedDialogs dialogs;
+        const QString file = folder.write(QStringLiteral("OLD.EXP"), goodFile());
+        // The new file cannot be created: its name is taken by a folder.
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("OLD.EXP.saving")));
+        ExperimentScene().append(object({{1, 1}, {5, 5}}, 0.0f, QStringLiteral("Reflective Mirror")));
+        QVERIFY(!SaveExperimentFile(file, {6000, 4500}));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), goodFile());
+    }
+
+    void badFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("good") << QByteArray() << QByteArray();
+        QTest::newRow("marker changed") << QByteArray("Raybench") << QByteArray("RayBench");
+        QTest::newRow("marker byte changed") << QByteArray("\xBF\r\n") << QByteArray("\xBE\r\n");
+        QTest::newRow("no objects counted") << QByteArray("NumObjects=1") << QByteArray("NumObjects=2");
+        QTest::newRow("window width 0") << QByteArray("WindowWidth=6000") << QByteArray("WindowWidth=0");
+        QTest::newRow("window too tall") << QByteArray("WindowHeight=4500") << QByteArray("WindowHeight=40000");
+        QTest::newRow("main index below 1") << QByteArray("MainRefractionIndex=1") << QByteArray("MainRefractionIndex=0.9");
+        QTest::newRow("main index garbage") << QByteArray("MainRefractionIndex=1") << QByteArray("MainRefractionIndex=abc");
+        QTest::newRow("one vertex") << QByteArray("NumVertices=3") << QByteArray("NumVertices=1");
+        QTest::newRow("37 vertices") << QByteArray("NumVertices=3") << QByteArray("NumVertices=37");
+        QTest::newRow("index 0.5") << QByteArray("RefractionIndex=1.5") << QByteArray("RefractionIndex=0.5");
+        QTest::newRow("index too large") << QByteArray("RefractionIndex=1.5") << QByteArray("RefractionIndex=40000");
+        QTest::newRow("no centre") << QByteArray("CenterX=123.75\r\n") << QByteArray();
+        QTest::newRow("no type") << QByteArray("ObjectType=Transparent Triangle") << QByteArray("ObjectType=");
+        QTest::newRow("type Error") << QByteArray("ObjectType=Transparent Triangle") << QByteArray("ObjectType=Error");
+        QTest::newRow("missing vertex") << QByteArray("Y(3)=90\r\n") << QByteArray();
+        QTest::newRow("vertex out of range") << QByteArray("X(2)=150") << QByteArray("X(2)=32767");
+        QTest::newRow("truncated") << QByteArray("X(2)=150") << QByteArray("X(2");
+        QTest::newRow("garbage") << QByteArray("[Main]") << QByteArray("\x01\x02\xFF garbage [[[");
+    }
+
+    void badFilesAreRefused()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        TempProgramFolder folder;
+        if (!canWriteProfiles(folder)) QSKIP("the profile layer does not read yet");
+        ScriptedDialogs dialogs;
+        QByteArray text = goodFile();
+        if (!from.isEmpty()) {
+            QVERIFY(text.contains(from));
+            if (QByteArray(QTest::currentDataTag()) == "truncated")
+                text.truncate(text.indexOf(from) + to.size());
+            else
+                text.replace(from, to);
+        }
+        const QString file = folder.write(QStringLiteral("BAD.EXP"), text);
+        ExperimentScene().append(object({{1, 1}, {5, 5}}, 0.0f, QStringLiteral("Reflective Mirror")));
+        ExperimentWindowSize window;
+        const bool good = from.isEmpty();
+        QCOMPARE(ReadExperimentFile(file, window), good);
+        if (good) {
+            QCOMPARE(ExperimentScene().ObjectCount, int16_t(1));
+            QCOMPARE(ExperimentScene().at(1).CenterX, 123.0f);
+            QCOMPARE(ExperimentScene().at(1).ObjectType, QStringLiteral("Transparent Triangle"));
+        } else {
+            // Refused: nothing half-read is left behind.
+            QCOMPARE(ExperimentScene().ObjectCount, int16_t(0));
+            QCOMPARE(ExperimentScene().Objects.size(), size_t(1));
+        }
+    }
+
+    void negativeIndexIsAcceptedAndDescriptionIsCut()
+    {
+        TempProgramFolder folder;
+        if (!canWriteProfiles(folder)) QSKIP("the profile layer does not read yet");
+        ScriptedDialogs dialogs;
+        QByteArray text = goodFile();
+        text.replace("RefractionIndex=1.5", "RefractionIndex=-3");
+        text.replace("ExDescription=Prism", "ExDescription=A prism  of glass");
+        const QString file = folder.write(QStringLiteral("NEG.EXP"), text);
+        ExperimentWindowSize window;
+        QVERIFY(ReadExperimentFile(file, window));
+        QCOMPARE(ExperimentScene().at(1).RefractionIndex, -3.0f);
+        // Cut before the character in front of the two blanks.
+        QCOMPARE(dialogs.messages.last().prompt, QStringLiteral("Experiment Description: \rA pris"));
+    }
+
+    void gameReaderDefaults()
+    {
+        TempProgramFolder folder;
+        if (!canWriteProfiles(folder)) QSKIP("the profile layer does not read yet");
+        ScriptedDialogs dialogs;
+        const QString file = folder.write(QStringLiteral("PLAIN.EXP"), goodFile());
+        GameFileSettings settings;
+        QVERIFY(ReadGameFile(file, settings));
+        const GameSceneRecord& g = GameScene();
+        QCOMPARE(g.TimerInterval, int16_t(30));
+        QCOMPARE(g.RequiredIterations, int16_t(6));
+        QCOMPARE(g.NumIterations, int16_t(24));
+        QCOMPARE(g.AllowSetRefractionIndex, int16_t(1));
+        QCOMPARE(g.TargetRadius, int16_t(6));
+        QCOMPARE(g.GameDescription, QStringLiteral("NO DESCRIPTION"));
+        QVERIFY(settings.timerOn && settings.allowIndex);
+        QCOMPARE(g.ObjectCount, int16_t(1));
+        QCOMPARE(dialogs.messages.last().prompt,
+                 QStringLiteral("Raybench cannot find the description of this game, but it will continue."));
+
+        QByteArray text = goodFile();
+        text.replace("ExDescription=Prism", "ExDescription=Prism\r\nGame=1\r\nTimerInterval=0.5\r\nRequiredIterations=4.5\r\n"
+                                             "AllowSetRefractionIndex=0\r\nGameDescription=Level 2");
+        const QString game = folder.write(QStringLiteral("LEVEL.GAM"), text);
+        QVERIFY(ReadGameFile(game, settings));
+        QCOMPARE(GameScene().TimerInterval, int16_t(0));
+        QVERIFY(!settings.timerOn);
+        QCOMPARE(GameScene().RequiredIterations, int16_t(4));
+        QVERIFY(!settings.allowIndex);
+        QCOMPARE(dialogs.messages.last().prompt, QStringLiteral("Game Description: Level 2"));
+
+        text.replace("Game=1", "Game=2");
+        const QString noSupport = folder.write(QStringLiteral("NOSUP.GAM"), text);
+        QVERIFY(!ReadGameFile(noSupport, settings));
+        QCOMPARE(dialogs.messages.last().title, QStringLiteral("Raybench - Game Support Not Found!!"));
+        QCOMPARE(GameScene().ObjectCount, int16_t(0));
+    }
+
+    void pointTexts()
+    {
+        QCOMPARE(PointText(150.0f, 50.25f), QStringLiteral("(150,50.25)"));
+        float x = 0, y = 0;
+        QVERIFY(ParsePointText(QStringLiteral("(12.5,-3)"), x, y));
+        QCOMPARE(x, 12.5f);
+        QCOMPARE(y, -3.0f);
+        QVERIFY(!ParsePointText(QStringLiteral("(12.5)"), x, y));
+        QCOMPARE(CorruptFileMessage(QStringLiteral("/x/A.EXP")),
+                 QStringLiteral("The file, /x/A.EXP, is corrupt. Raybench is unable to read it."));
+    }
+};
+
+QTEST_MAIN(TestExpFile)
+#include "tst_expfile.moc"
