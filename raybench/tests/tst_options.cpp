@@ -5,7 +5,6 @@
 #include "helpers.h"
 #include "inifile.h"
 #include "options.h"
-#include "profile_guard.h"
 #include "raybench.h"
 #include "raybenchoptions.h"
 #include "state.h"
@@ -108,7 +107,6 @@ void TestOptions::noFileGivesTheDefaults()
 
 void TestOptions::noFileFirstOKWritesAllSix()
 {
-    REQUIRE_PROFILE_LAYER();
     readRaybenchOptions();
     {
         Options dlg;
@@ -137,7 +135,6 @@ void TestOptions::writeSets()
     QFETCH(bool, byOK);
     QFETCH(bool, saveOptions);
     QFETCH(QStringList, written);
-    REQUIRE_PROFILE_LAYER();
 
     // Stored with leading zeros, so that a key the dialog writes is told from one it left.
     folder->write(QStringLiteral("RAYBENCH.INI"), "[Raybench]\r\n"
@@ -223,7 +220,6 @@ void TestOptions::storedValuesAsTheirReadersTakeThem()
     QFETCH(QByteArray, value);
     QFETCH(int, held);
     QFETCH(bool, on);
-    REQUIRE_PROFILE_LAYER();
     folder->write(QStringLiteral("RAYBENCH.INI"), "[Raybench]\r\n" + key.toLatin1() + "=" + value + "\r\n");
     readRaybenchOptions();
 

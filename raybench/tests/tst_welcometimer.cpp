@@ -3,7 +3,6 @@
 
 #include "appinfo.h"
 #include "frame_testing.h"
-#include "profile_guard.h"
 #include "raybench.h"
 #include "raybenchmain.h"
 #include "state.h"
@@ -73,7 +72,6 @@ void TestWelcomeTimer::showWelcomeSetting()
     QFETCH(QByteArray, file);
     QFETCH(bool, armed);
     QFETCH(bool, toolbar);
-    REQUIRE_PROFILE_LAYER();
     TempProgramFolder folder;
     folder.write(QStringLiteral("RAYBENCH.INI"), file);
     FakeClock clock;
