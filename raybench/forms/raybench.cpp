@@ -1,42 +1,393 @@
 #include "raybench.h"
 
 #include "appinfo.h"
+#include "dialogs.h"
 #include "frmabout.h"
 #include "helpers.h"
+#include "options.h"
+#include "platform/process.h"
+#include "platform/windows.h"
 #include "programicon.h"
+#include "state.h"
+#include "statusbar.h"
+#include "statustext.h"
 
+#include <QCloseEvent>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 
 namespace raybench {
+
+using frame::platform::TwipsToPixelsX;
+using frame::platform::TwipsToPixelsY;
+
+namespace {
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {})
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+    return item;
+}
+
+QAction* addSeparator(QMenu* menu, const char* name)
+{
+    QAction* item = menu->addSeparator();
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QKeySequence ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+
+}  // namespace
 
 Raybench::Raybench(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Raybench"));
     setWindowTitle(QStringLiteral("Raybench"));
-    setWindowIcon(frame::ProgramIcon());
-    mdi_ = new QMdiArea(this);
+
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    const QColor grey(192, 192, 192);
+    picToolbar = new QWidget(body);
+    picToolbar->setObjectName(QStringLiteral("picToolbar"));
+    picToolbar->setFixedHeight(TwipsToPixelsY(470));
+    picToolbar->setAutoFillBackground(true);
+    QPalette toolbarPalette = picToolbar->palette();
+    toolbarPalette.setColor(QPalette::Window, grey);
+    picToolbar->setPalette(toolbarPalette);
+    column->addWidget(picToolbar);
+
+    // Holds the toolbar buttons' pictures; never shown.
+    picToolbarPic = new QWidget(body);
+    picToolbarPic->setObjectName(QStringLiteral("picToolbarPic"));
+    picToolbarPic->setFixedHeight(TwipsToPixelsY(470));
+    frame::HideControl(picToolbarPic);
+    column->addWidget(picToolbarPic);
+
+    mdi_ = new QMdiArea(body);
     mdi_->setObjectName(QStringLiteral("mdiArea"));
-    mdi_->setBackground(QColor(128, 128, 128));
-    setCentralWidget(mdi_);
+    mdi_->setBackground(QColor(128, 128, 128));  // the application workspace colour
+    column->addWidget(mdi_, 1);
 
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* contents = help->addAction(tr("&Contents"));
-    contents->setObjectName(QStringLiteral("mnuHelpContents"));
-    connect(contents, &QAction::triggered, this, [] { frame::ShowHelp(frame::HELP_INDEX, 0); });
-    help->addSeparator();
-    QAction* about = help->addAction(tr("&About..."));
-    about->setObjectName(QStringLiteral("mnuAbout"));
-    connect(about, &QAction::triggered, this, [this] { frame::ShowAboutBox(this); });
+    picStatusBar = new StatusBar(body);
+    lblStatus = picStatusBar->lblStatus;
+    Line = picStatusBar->Line;
+    column->addWidget(picStatusBar);
+    setCentralWidget(body);
 
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(1);
+    connect(Timer1, &QTimer::timeout, this, &Raybench::timer1Tick);
+
+    buildMenus();
+
+    // Load.
+    // 1.
+    setWindowIcon(frame::ProgramIcon());
+    // 2. Maximised from the start.
+    ResizeGuard = true;
+    hide();
+    setWindowState(Qt::WindowNoState);
+    // The screen's usable area is the size of a maximised window, also where no window
+    // manager maximises it.
+    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+    keepMaximized();
+    ResizeGuard = false;
+    // 3. and 5. The status bar lays out its line and frame whenever its width changes.
+    // 4.
+    frame::ShowControl(findChild<QAction*>(QStringLiteral("mnuHelpTopics")));
+    // 6.
+    applyToolbarSetting();
+    // 8.
+    frame::platform::SetScreenPointer(frame::platform::ScreenPointer::Default);
     frame::frameState().MainForm = this;
 }
 
 Raybench::~Raybench()
 {
-    frame::ShowHelp(frame::HELP_QUIT, 0);
     if (frame::frameState().MainForm == this) frame::frameState().MainForm = nullptr;
+}
+
+void Raybench::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    mnuRaybench = addMenu(bar, "mnuRaybench", tr("&Raybench"));
+    addItem(mnuRaybench, "mnuExperimenter", tr("&Experimenter"), ctrl(Qt::Key_E));
+    addItem(mnuRaybench, "mnuGame", tr("&Game"), ctrl(Qt::Key_G));
+    QAction* options = addItem(mnuRaybench, "mnuOptions", tr("&Options..."));
+    connect(options, &QAction::triggered, this, [this] {
+        raybench::Options dialog(this);
+        dialog.exec();
+    });
+    addSeparator(mnuRaybench, "mnuSeparator1");
+    QAction* exit = addItem(mnuRaybench, "mnuExit", tr("&Exit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    mnuWindow = addMenu(bar, "mnuWindow", tr("&Window"));
+    const struct {
+        const char* name;
+        const char* caption;
+        Arrangement arrangement;
+    } arrangements[] = {
+        {"mnuCascade", "&Cascade", Cascade},
+        {"mnuTileH", "&Tile Horizontally", TileHorizontal},
+        {"mnuTileV", "&Tile Vertically", TileVertical},
+        {"mnuArrangeIcons", "&Arrange Icons", ArrangeIcons},
+    };
+    for (const auto& a : arrangements) {
+        QAction* item = addItem(mnuWindow, a.name, tr(a.caption));
+        const int arrangement = a.arrangement;
+        connect(item, &QAction::triggered, this, [this, arrangement] { Arrange(arrangement); });
+    }
+    connect(mnuWindow, &QMenu::aboutToShow, this, &Raybench::buildWindowList);
+
+    mnuHelp = addMenu(bar, "mnuHelp", tr("&Help"));
+    const struct {
+        const char* name;
+        const char* caption;
+        int32_t command;
+        uint32_t data;
+    } helpItems[] = {
+        {"mnuHelpTopics", "&Help Topics", frame::HELP_FINDER, 0},
+        {"mnuContents", "&Contents", frame::HELP_INDEX, 0},
+        {"mnuSearchforHelpon", "&Search for Help on...", frame::HELP_KEY, 0},
+        {"mnuRefractionIndexTable", "&Index of Refraction Table", frame::HELP_CONTEXT, 17},
+        {"mnuHelponHelp", "&How to Use Help...", frame::HELP_HELPONHELP, 0},
+    };
+    for (const auto& h : helpItems) {
+        QAction* item = addItem(mnuHelp, h.name, tr(h.caption));
+        const int32_t command = h.command;
+        const uint32_t data = h.data;
+        connect(item, &QAction::triggered, this, [command, data] { frame::ShowHelp(command, data); });
+        // Designed hidden; the Load handler shows the topics finder alone.
+        frame::HideControl(item);
+    }
+    addSeparator(mnuHelp, "mnuSeparator2");
+    QAction* about = addItem(mnuHelp, "mnuAboutRaybench", tr("&About Raybench..."));
+    connect(about, &QAction::triggered, this, &Raybench::aboutRaybench);
+
+    // Shown while the Experimenter window is active.
+    mnuExperiment = addMenu(bar, "mnuExperiment", tr("&Experimenter"));
+    addItem(mnuExperiment, "mnuDrawMirror", tr("Draw &Mirror"), ctrl(Qt::Key_M));
+    addItem(mnuExperiment, "mnuDrawTriangle", tr("Draw &Triangle"), ctrl(Qt::Key_T));
+    addItem(mnuExperiment, "mnuDrawQuad", tr("Draw &Quadrilateral"), ctrl(Qt::Key_Q));
+    addItem(mnuExperiment, "mnuDrawPolygon", tr("Draw &Polygon"), ctrl(Qt::Key_P));
+    addItem(mnuExperiment, "mnuReflectiveBorder", tr("&Insert Reflective Border"), ctrl(Qt::Key_I));
+    addSeparator(mnuExperiment, "mnuExSep1");
+    addItem(mnuExperiment, "mnuRunExperiment", tr("&Run Experiment..."), ctrl(Qt::Key_R));
+    addItem(mnuExperiment, "mnuMainRefractionIndex", tr("Set Main Index of Refraction"));
+    addSeparator(mnuExperiment, "mnuExSep2");
+    addItem(mnuExperiment, "mnuSendtoBack", tr("Send to &Back..."), ctrl(Qt::Key_B));
+    addItem(mnuExperiment, "mnuBringtoFront", tr("Bring to &Front..."), ctrl(Qt::Key_F));
+    addItem(mnuExperiment, "mnuDeleteObject", tr("&Delete Object..."), ctrl(Qt::Key_D));
+    addItem(mnuExperiment, "mnuRotateObject", tr("Rotate Ob&ject..."), ctrl(Qt::Key_J));
+    addItem(mnuExperiment, "mnuEditVertices", tr("Edit &Vertices..."), ctrl(Qt::Key_V));
+    addItem(mnuExperiment, "mnuShiftObject", tr("&Shift Object"), ctrl(Qt::Key_S));
+    addItem(mnuExperiment, "mnuSetRefractionIndex", tr("Set Inde&x of Refraction"), ctrl(Qt::Key_X));
+    addSeparator(mnuExperiment, "mnuExSep3");
+    addItem(mnuExperiment, "mnuNewExperiment", tr("&New Experiment"), ctrl(Qt::Key_N));
+    addItem(mnuExperiment, "mnuOpenExperiment", tr("&Open Experiment..."), ctrl(Qt::Key_O));
+    addItem(mnuExperiment, "mnuSaveExperimentAs", tr("Save Experiment &As..."), ctrl(Qt::Key_A));
+    frame::HideControl(mnuExperiment->menuAction());
+
+    // Shown while the Game window is active.
+    mnuGameMenu = addMenu(bar, "mnuGameMenu", tr("&Game"));
+    addItem(mnuGameMenu, "mnuGOpenGame", tr("&Open Game..."));
+    addSeparator(mnuGameMenu, "mnuGSeparator1");
+    addItem(mnuGameMenu, "mnuGRotateObject", tr("Rotate Ob&ject..."));
+    addItem(mnuGameMenu, "mnuGShiftObject", tr("&Shift Object..."));
+    addItem(mnuGameMenu, "mnuGSetRefractionIndex", tr("Set Inde&x of Refraction..."));
+    addItem(mnuGameMenu, "mnuGMainRefractionIndex", tr("&Set Main Index of Refraction..."));
+    addSeparator(mnuGameMenu, "mnuGSeparator2");
+    addItem(mnuGameMenu, "mnuViewScore", tr("&View score..."));
+    frame::HideControl(mnuGameMenu->menuAction());
+}
+
+void Raybench::buildWindowList()
+{
+    // The Window menu ends with the open child windows, the active one ticked.
+    for (QAction* item : windowListItems_) delete item;
+    windowListItems_.clear();
+    const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+    if (!windowListSeparator_) {
+        windowListSeparator_ = mnuWindow->addSeparator();
+        windowListSeparator_->setObjectName(QStringLiteral("mnuWindowListSeparator"));
+    }
+    windowListSeparator_->setVisible(!windows.isEmpty());
+    int number = 0;
+    for (QMdiSubWindow* w : windows) {
+        ++number;
+        QAction* item = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(number).arg(w->windowTitle()));
+        item->setObjectName(QStringLiteral("mnuWindowList%1").arg(number));
+        item->setCheckable(true);
+        item->setChecked(w == mdi_->activeSubWindow());
+        connect(item, &QAction::triggered, this, [this, w] {
+            if (mdi_->subWindowList().contains(w)) mdi_->setActiveSubWindow(w);
+        });
+        windowListItems_ << item;
+    }
+}
+
+void Raybench::Arrange(int arrangement)
+{
+    if (arrangement == Cascade) {
+        mdi_->cascadeSubWindows();
+        return;
+    }
+    const QRect area = mdi_->viewport()->rect();
+    if (arrangement == ArrangeIcons) {
+        // Minimised windows in a row along the bottom, left to right, wrapping upwards.
+        int x = 0;
+        int y = area.bottom() + 1;
+        int rowHeight = 0;
+        for (QMdiSubWindow* w : mdi_->subWindowList()) {
+            if (!w->isVisible() || !w->isMinimized()) continue;
+            const QSize s = w->size();
+            if (x > 0 && x + s.width() > area.width()) {
+                x = 0;
+                y -= rowHeight;
+                rowHeight = 0;
+            }
+            if (rowHeight == 0) {
+                rowHeight = s.height();
+                y -= rowHeight;
+            }
+            w->move(x, y);
+            x += s.width();
+        }
+        return;
+    }
+    if (arrangement != TileHorizontal && arrangement != TileVertical) return;
+    // The open windows share the area in strips, the active one first: one above the
+    // other when tiled horizontally, side by side when tiled vertically.
+    QList<QMdiSubWindow*> open;
+    const QList<QMdiSubWindow*> stacked = mdi_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it) {
+        if ((*it)->isVisible() && !(*it)->isMinimized()) open << *it;
+    }
+    const int n = static_cast<int>(open.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* w = open[i];
+        if (w->isMaximized()) w->showNormal();
+        if (arrangement == TileHorizontal) {
+            const int top = area.height() * i / n;
+            const int bottom = area.height() * (i + 1) / n;
+            w->setGeometry(0, top, area.width(), bottom - top);
+        } else {
+            const int left = area.width() * i / n;
+            const int right = area.width() * (i + 1) / n;
+            w->setGeometry(left, 0, right - left, area.height());
+        }
+    }
+}
+
+void Raybench::applyToolbarSetting()
+{
+    if (state().Options.showToolbarOn())
+        frame::ShowControl(picToolbar);
+    else
+        frame::HideControl(picToolbar);
+}
+
+void Raybench::keepMaximized()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    // Without a window manager nobody gives a maximised window the screen's usable area.
+    // The platform window is sized directly: sizing the widget would clear its maximised
+    // state.
+    QWindow* window = windowHandle();
+    QScreen* s = screen();
+    if (window && s) window->setGeometry(s->availableGeometry());
+}
+
+void Raybench::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) formResize();
+}
+
+void Raybench::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    formResize();
+}
+
+void Raybench::formResize()
+{
+    if (ResizeGuard) return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    // Restored to its normal size: refused, and maximised again. The guard also keeps the
+    // resizes that happen while the message is open from asking again.
+    ResizeGuard = true;
+    frame::MsgBox(QStringLiteral("Raybench must run maximized!!"), frame::vbInformation | frame::vbSystemModal,
+                  QStringLiteral("Raybench"));
+    setGeometry(TwipsToPixelsX(-60), TwipsToPixelsY(-60), TwipsToPixelsX(9720), TwipsToPixelsY(7320));
+    keepMaximized();
+    ResizeGuard = false;
+}
+
+void Raybench::closeEvent(QCloseEvent* event)
+{
+    // The child windows close first; one that refuses keeps the whole program open.
+    const QList<QMdiSubWindow*> children = mdi_->subWindowList();
+    for (QMdiSubWindow* child : children) {
+        if (!child->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    unload();
+}
+
+void Raybench::unload()
+{
+    frame::frameState().MainForm = nullptr;
+    frame::ShowHelp(frame::HELP_QUIT, 0);
+    frame::platform::EndProgram(0);
+}
+
+void Raybench::aboutRaybench()
+{
+    SetStatusText(QStringLiteral("About Raybench."));
+    frame::ShowAboutBox(this);
+    SetStatusText(QStringLiteral("Def"));
+}
+
+void Raybench::timer1Tick()
+{
+    // The welcome tour starts here.
+}
+
+void SetStatusText(const QString& text)
+{
+    if (auto* main = qobject_cast<Raybench*>(frame::frameState().MainForm.data())) {
+        main->lblStatus->setText(statusLineText(text));
+    }
 }
 
 }  // namespace raybench

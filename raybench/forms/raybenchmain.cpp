@@ -4,13 +4,14 @@
 #include "platform/process.h"
 #include "programicon.h"
 #include "raybench.h"
+#include "raybenchoptions.h"
+#include "state.h"
 
-#include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 
 namespace raybench {
 namespace {
@@ -47,11 +48,15 @@ frame::StartupSteps MainSteps()
         frame::SetProgramIcon(DrawProgramIcon());
     };
     steps.initialise = [] {
-        mainWindow = new Raybench;
+        readRaybenchOptions();
+        mainWindow = new Raybench;  // maximises itself as it loads
         mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-        if (QScreen* screen = QGuiApplication::primaryScreen()) mainWindow->setGeometry(screen->availableGeometry());
-        mainWindow->showMaximized();
+        mainWindow->show();
         frame::frameState().HelpFile = frame::platform::ResolvePath(frame::platform::AppPath(), QStringLiteral("RAYBENCH.HLP"));
+    };
+    steps.afterStart = [] {
+        // The welcome tour waits until the splash has gone.
+        if (mainWindow && state().Options.showWelcomeOn()) mainWindow->Timer1->start();
     };
     return steps;
 }
