@@ -1,5 +1,7 @@
 #include "raybench.h"
 
+#include "toolbar.h"
+
 #include "appinfo.h"
 #include "dialogs.h"
 #include "frmabout.h"
@@ -77,6 +79,8 @@ Raybench::Raybench(QWidget* parent) : QMainWindow(parent)
     toolbarPalette.setColor(QPalette::Window, grey);
     picToolbar->setPalette(toolbarPalette);
     column->addWidget(picToolbar);
+    auto* toolbar = new Toolbar(picToolbar);
+    toolbar->setGeometry(0, 0, 1, 1);
 
     // Holds the toolbar buttons' pictures; never shown.
     picToolbarPic = new QWidget(body);

@@ -1,0 +1,19 @@
+#pragma once
+// The windows that show a scene, as the dialogs and commands reach them.
+
+class QWidget;
+
+namespace frame {
+class Canvas;
+}
+
+namespace raybench {
+
+// The open Experimenter window, or nullptr.
+QWidget* ExperimenterWindow();
+// Its drawing, or nullptr.
+frame::Canvas* ExperimenterCanvas();
+// Redraws the whole scene of a window (the Experimenter or the Game window).
+void RedrawScene(QWidget* window);
+
+}  // namespace raybench
