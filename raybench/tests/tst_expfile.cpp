@@ -230,6 +230,23 @@ private slots:
         QCOMPARE(GameScene().ObjectCount, int16_t(0));
     }
 
+    void exampleExperimentOpensWithItsRun()
+    {
+        ScriptedDialogs dialogs;
+        const QString file = QStringLiteral(TEST_DATA_DIR "/../../../content/raybench/EXAMPLE.EXP");
+        ExperimentWindowSize window;
+        QVERIFY(ReadExperimentFile(file, window));
+        QCOMPARE(ExperimentScene().ObjectCount, int16_t(3));
+        QVERIFY(ExperimentScene().at(1).ObjectType.startsWith(QStringLiteral("Transparent")));
+        QVERIFY(ExperimentScene().at(3).isMirror());
+        const QString run = QStringLiteral("Running Experiment");
+        QCOMPARE(frame::ReadIniInt(run, QStringLiteral("NumberIterations"), 0, file), 7);
+        float x = 0, y = 0;
+        QVERIFY(ParsePointText(frame::ReadIniString(run, QStringLiteral("Start"), QString(), file), x, y));
+        for (int k = 1; k <= 6; ++k)
+            QVERIFY(ParsePointText(frame::ReadIniString(run, QStringLiteral("To%1").arg(k), QString(), file), x, y));
+    }
+
     void pointTexts()
     {
         QCOMPARE(PointText(150.0f, 50.25f), QStringLiteral("(150,50.25)"));
