@@ -233,7 +233,7 @@ private slots:
     void exampleExperimentOpensWithItsRun()
     {
         ScriptedDialogs dialogs;
-        const QString file = QStringLiteral(TEST_DATA_DIR "/../../../content/raybench/EXAMPLE.EXP");
+        const QString file = QStringLiteral(SET_SOURCE_DIR "/content/raybench/EXAMPLE.EXP");
         ExperimentWindowSize window;
         QVERIFY(ReadExperimentFile(file, window));
         QCOMPARE(ExperimentScene().ObjectCount, int16_t(3));
