@@ -161,8 +161,9 @@ void SeedGameRandom()
 
 QString GameFileFilter()
 {
-    return QStringLiteral("Raybench File (*.exp, *.gam)|*.exp;*.gam|Game File (*.gam)|*.gam|Experiment File (*.exp)|*.exp|"
-                          "Text File (*.txt)|*.txt|Document (*.doc)|*.doc|All Files (*.*)|*.*");
+    return QStringLiteral(
+        "Raybench File (*.exp, *.gam)|*.exp;*.gam|Game File (*.gam)|*.gam|Experiment File (*.exp)|*.exp|"
+        "Text File (*.txt)|*.txt|Document (*.doc)|*.doc|All Files (*.*)|*.*");
 }
 
 void StartGame(GameHost& host, int16_t skip)
@@ -200,7 +201,8 @@ GameFileSettings LoadDefaultGame()
     game.TargetRadius = 9;
     game.GameDescription = QStringLiteral("This is the default game.");
     box(QStringLiteral("Game Description: ") + game.GameDescription, frame::vbOKOnly);
-    game.append(defaultObject(1.36f, {{140, 30}, {140, 80}, {190, 30}}, 156, 46, 37, QStringLiteral("Transparent Triangle")));
+    game.append(
+        defaultObject(1.36f, {{140, 30}, {140, 80}, {190, 30}}, 156, 46, 37, QStringLiteral("Transparent Triangle")));
     game.append(defaultObject(0.0f, {{110, 30}, {110, 80}}, 110, 55, 25, QStringLiteral("Reflective Mirror")));
     game.append(defaultObject(1.24f, {{190, 80}, {240, 30}, {320, 30}, {270, 80}}, 255, 55, 70,
                               QStringLiteral("Transparent Quadrilateral")));
@@ -216,7 +218,8 @@ GameFileSettings LoadDefaultGame()
 QString GameObjectivesText()
 {
     const GameSceneRecord& g = GameScene();
-    QString text = QStringLiteral("Your objective to use the objects provided to make the light beam hit the circular target. ");
+    QString text =
+        QStringLiteral("Your objective to use the objects provided to make the light beam hit the circular target. ");
     if (g.TimerInterval != 0)
         text += QStringLiteral("You have ") + QString::number(g.TimerInterval) +
                 QStringLiteral(" seconds to hit the target before it moves to a different location. ");
@@ -226,9 +229,11 @@ QString GameObjectivesText()
             QStringLiteral(" times in order for you to win. ");
     text += QStringLiteral("The light beam will fade away after hitting ") + QString::number(g.NumIterations) +
             QStringLiteral(" boundaries. ");
-    text += g.AllowSetRefractionIndex == 1 ? QStringLiteral("You are allowed to set an object's index of refraction. ")
-                                           : QStringLiteral("You are not allowed to set an object's index of refraction. ");
-    text += QStringLiteral("The radius of the target will be ") + QString::number(g.TargetRadius) + QStringLiteral(" pixels.");
+    text += g.AllowSetRefractionIndex == 1
+                ? QStringLiteral("You are allowed to set an object's index of refraction. ")
+                : QStringLiteral("You are not allowed to set an object's index of refraction. ");
+    text += QStringLiteral("The radius of the target will be ") + QString::number(g.TargetRadius) +
+            QStringLiteral(" pixels.");
     return text;
 }
 
@@ -250,8 +255,8 @@ bool PlaceGameTarget(GameHost& host)
         bool tooClose = false;
         for (int i = 1; i <= g.ObjectCount && g.valid(i) && !tooClose; ++i) {
             const SceneObject& o = g.at(i);
-            const double d = PixelDistance(static_cast<double>(x), static_cast<double>(y), frame::RoundHalfEven(o.CenterX),
-                                           frame::RoundHalfEven(o.CenterY));
+            const double d = PixelDistance(static_cast<double>(x), static_cast<double>(y),
+                                           frame::RoundHalfEven(o.CenterX), frame::RoundHalfEven(o.CenterY));
             tooClose = d < 2.0 * (static_cast<double>(o.MaxWidth) + radius);
         }
         if (tooClose) continue;
@@ -299,8 +304,9 @@ bool PickGameBeam(GameHost& host)
         }
         ++tries;
     }
-    box(QStringLiteral("Raybench is unable to find a light beam that does not intersection an object!! You will have to "
-                       "select a new game file."),
+    box(QStringLiteral(
+            "Raybench is unable to find a light beam that does not intersection an object!! You will have to "
+            "select a new game file."),
         frame::vbExclamation);
     host.setStatusText(kDef);
     SetScreenPointer(ScreenPointer::Default);
@@ -348,7 +354,9 @@ GameRayStepResult TraceGameRayStep(QImage& canvas)
     bool touched = false;
     RayStepSetup setup{g, g.MainRefractionIndex, 600.0f, {}, {}, {}};
     setup.onHit = [&](float sx, float sy, float hx, float hy) { touched = touched || RayHitsTarget(sx, sy, hx, hy); };
-    setup.onEscape = [&](float sx, float sy, float ex, float ey) { touched = touched || RayHitsTarget(sx, sy, ex, ey); };
+    setup.onEscape = [&](float sx, float sy, float ex, float ey) {
+        touched = touched || RayHitsTarget(sx, sy, ex, ey);
+    };
     // The beam's start stays visible on top of the path.
     setup.afterSegment = [&] { DrawBeamDot(canvas, g.BeamStartX, g.BeamStartY); };
     const RayStepResult r = RayStep(setup, RayState{g.RayStartX, g.RayStartY, g.RayNextX, g.RayNextY}, surface);

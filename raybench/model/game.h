@@ -19,7 +19,8 @@ namespace raybench {
 class GameHost {
 public:
     virtual ~GameHost() = default;
-    // The Game window's persistent drawing; its size is the window's inner size.
+    // The Game window's persistent drawing, one QImage for the window's life; its size is
+    // the window's inner size, and a new size starts filled with the background.
     virtual QImage& gameCanvas() = 0;
     // Something was drawn on the canvas: show it.
     virtual void canvasChanged() {}

@@ -115,10 +115,11 @@ GameMoveResult ShiftGameObject(GameHost& host, int16_t n, double sx, double sy)
     }
     shifted.CenterX = static_cast<float>(shifted.CenterX + sx);
     shifted.CenterY = static_cast<float>(shifted.CenterY + sy);
-    return placeObject(host, n, shifted,
-                       QStringLiteral("The object cannot intersect any other objects. Raybench will move it back to its "
-                                      "original position."),
-                       false);
+    return placeObject(
+        host, n, shifted,
+        QStringLiteral("The object cannot intersect any other objects. Raybench will move it back to its "
+                       "original position."),
+        false);
 }
 
 bool SetGameObjectIndex(GameHost& host, int16_t n, double v)
@@ -164,10 +165,13 @@ void GameRotateObjectCommand(GameHost& host)
     if (noObjects()) return;
     const QString title = QStringLiteral("Rotate Object...");
     const auto n = objectNumber(
-        host, QStringLiteral("Enter the number of the object you want to rotate (1-") + highest() + QStringLiteral("):"), title);
+        host,
+        QStringLiteral("Enter the number of the object you want to rotate (1-") + highest() + QStringLiteral("):"),
+        title);
     if (!n) return;
     double degrees = 0.0;
-    if (!host.askNumber(QStringLiteral("Enter the number of degrees you want to rotate the object:"), title, degrees)) return;
+    if (!host.askNumber(QStringLiteral("Enter the number of degrees you want to rotate the object:"), title, degrees))
+        return;
     TurnGameObject(host, *n, degrees);
 }
 
@@ -177,7 +181,8 @@ void GameShiftObjectCommand(GameHost& host)
     if (noObjects()) return;
     const QString title = QStringLiteral("Shift Object...");
     const auto n = objectNumber(
-        host, QStringLiteral("Enter the number of the object you want to shift (1-") + highest() + QStringLiteral("):"), title);
+        host, QStringLiteral("Enter the number of the object you want to shift (1-") + highest() + QStringLiteral("):"),
+        title);
     if (!n) return;
     double sx = 0.0, sy = 0.0;
     if (!host.askNumber(QStringLiteral("Enter the shift for the x-coordinates:"), title, sx)) return;
@@ -189,11 +194,12 @@ void GameSetRefractionIndexCommand(GameHost& host)
 {
     GamePause pause;
     if (noObjects()) return;
-    const auto n = objectNumber(host,
-                                QStringLiteral("Enter the number of the object that you want to have its index of refraction "
-                                               "changed (1-") +
-                                    highest() + QStringLiteral("):"),
-                                QStringLiteral("Set Object's Refraction Index..."));
+    const auto n =
+        objectNumber(host,
+                     QStringLiteral("Enter the number of the object that you want to have its index of refraction "
+                                    "changed (1-") +
+                         highest() + QStringLiteral("):"),
+                     QStringLiteral("Set Object's Refraction Index..."));
     if (!n) return;
     double v = 0.0;
     if (!host.askNumber(QStringLiteral("Enter the index of refraction of the object you just specified (0 = Mirror, "
@@ -229,13 +235,16 @@ QString RatingText(int16_t gamesWon, int16_t gamesPlayed, ScoreOccasion occasion
     if (r > 0.72f) return QStringLiteral("Great Job!! Remember, there is always room for improvement.");
     if (r > 0.36f) return QStringLiteral("Good job! Keeping trying. Remember, practice makes perfect.");
     if (r > 0.12f)
-        return QStringLiteral("You did pretty well. Keeping trying and you'll improve. Remember what light will do when it "
-                              "passes through objects.");
+        return QStringLiteral(
+            "You did pretty well. Keeping trying and you'll improve. Remember what light will do when it "
+            "passes through objects.");
     if (occasion == ScoreOccasion::Closing)
-        return QStringLiteral("I'm not sure if you are trying or not. This may be your first time, but if you keep "
-                              "practicing, you'll improve. Study refraction and reflection carefully.");
-    return QStringLiteral("I'm not sure if you are trying or not. This maybe your first time, but if you keep practicing, "
-                          "you'll improve. Study refraction and reflection carefully.");
+        return QStringLiteral(
+            "I'm not sure if you are trying or not. This may be your first time, but if you keep "
+            "practicing, you'll improve. Study refraction and reflection carefully.");
+    return QStringLiteral(
+        "I'm not sure if you are trying or not. This maybe your first time, but if you keep practicing, "
+        "you'll improve. Study refraction and reflection carefully.");
 }
 
 QString ScoreMessageText(ScoreOccasion occasion)
@@ -245,7 +254,8 @@ QString ScoreMessageText(ScoreOccasion occasion)
         return QStringLiteral("Since there was no time limit, you would have won all the games. You completed ") +
                QString::number(g.GamesPlayed) + QStringLiteral(" games. Trying playing a harder game.");
     return QStringLiteral("You won ") + QString::number(g.GamesWon) + QStringLiteral(" games out of ") +
-           QString::number(g.GamesPlayed) + QStringLiteral(" games. ") + RatingText(g.GamesWon, g.GamesPlayed, occasion);
+           QString::number(g.GamesPlayed) + QStringLiteral(" games. ") +
+           RatingText(g.GamesWon, g.GamesPlayed, occasion);
 }
 
 void ScoreMessage(ScoreOccasion occasion) { box(ScoreMessageText(occasion), frame::vbOKOnly); }

@@ -25,7 +25,7 @@ struct GameDrag {
     int16_t DragStartY = 0;
     int16_t DragImageLeft = 0;  // the drag image's place when the drag began
     int16_t DragImageTop = 0;
-    int32_t TurnAngle = 0;  // degrees turned during this drag
+    int32_t TurnAngle = 0;    // degrees turned during this drag
     int16_t DragCenterX = 0;  // the pivot of turning
     int16_t DragCenterY = 0;
     int16_t DragOriginX = 0;  // window point at the drag image's top left corner

@@ -16,10 +16,10 @@ struct GameSceneRecord : ObjectList {
     float TargetX = 0.0f;
     float TargetY = 0.0f;
     float MainRefractionIndex = 1.0f;
-    int16_t NumIterations = 24;     // steps a shot is traced before the beam fades
-    int16_t TimerInterval = 30;     // seconds for one target; 0 = no limit
-    int16_t HitCount = 0;           // the current step of a shot
-    int16_t RequiredIterations = 6; // smallest step at which touching the target wins
+    int16_t NumIterations = 24;      // steps a shot is traced before the beam fades
+    int16_t TimerInterval = 30;      // seconds for one target; 0 = no limit
+    int16_t HitCount = 0;            // the current step of a shot
+    int16_t RequiredIterations = 6;  // smallest step at which touching the target wins
     int16_t AllowSetRefractionIndex = 1;
     int16_t TargetRadius = 6;
     QString GameDescription;

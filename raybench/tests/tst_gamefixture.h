@@ -19,7 +19,10 @@ namespace gametest {
 class TestGameHost : public raybench::GameHost {
 public:
     // An outer size in twips gives an inner size without the borders and the caption.
-    static QSize innerSize(const raybench::ExperimentWindowSize& w) { return {w.WindowWidth / 15 - 8, w.WindowHeight / 15 - 27}; }
+    static QSize innerSize(const raybench::ExperimentWindowSize& w)
+    {
+        return {w.WindowWidth / 15 - 8, w.WindowHeight / 15 - 27};
+    }
 
     QImage& gameCanvas() override { return canvas; }
     void canvasChanged() override { ++changes; }

@@ -49,11 +49,11 @@ bool crossesAnyEdge(int x1, int y1, int x2, int y2)
 
 int whole(float v) { return static_cast<int>(frame::RoundHalfEven(v)); }
 
-const QString kObjectives =
-    QStringLiteral("Your objective to use the objects provided to make the light beam hit the circular target. You have 60 "
-                   "seconds to hit the target before it moves to a different location. The light beam must hit a boundary 6 "
-                   "times in order for you to win. The light beam will fade away after hitting 24 boundaries. You are "
-                   "allowed to set an object's index of refraction. The radius of the target will be 9 pixels.");
+const QString kObjectives = QStringLiteral(
+    "Your objective to use the objects provided to make the light beam hit the circular target. You have 60 "
+    "seconds to hit the target before it moves to a different location. The light beam must hit a boundary 6 "
+    "times in order for you to win. The light beam will fade away after hitting 24 boundaries. You are "
+    "allowed to set an object's index of refraction. The radius of the target will be 9 pixels.");
 
 }  // namespace
 
@@ -97,7 +97,12 @@ private slots:
         const QList<Expected> expected = {
             {1.36f, {{140, 30}, {140, 80}, {190, 30}}, 156, 46, 37, QStringLiteral("Transparent Triangle")},
             {0.0f, {{110, 30}, {110, 80}}, 110, 55, 25, QStringLiteral("Reflective Mirror")},
-            {1.24f, {{190, 80}, {240, 30}, {320, 30}, {270, 80}}, 255, 55, 70, QStringLiteral("Transparent Quadrilateral")},
+            {1.24f,
+             {{190, 80}, {240, 30}, {320, 30}, {270, 80}},
+             255,
+             55,
+             70,
+             QStringLiteral("Transparent Quadrilateral")},
             {1.72f, {{30, 30}, {30, 80}, {80, 80}, {80, 30}}, 55, 55, 35, QStringLiteral("Transparent Quadrilateral")},
         };
         QCOMPARE(g.ObjectCount, int16_t(4));
@@ -106,7 +111,8 @@ private slots:
             const Expected& e = expected[i - 1];
             QCOMPARE(o.RefractionIndex, e.index);
             QCOMPARE(int(o.NumVertices), int(e.vertices.size()));
-            for (int k = 1; k <= o.NumVertices; ++k) QCOMPARE(QPoint(o.X[size_t(k)], o.Y[size_t(k)]), e.vertices[k - 1]);
+            for (int k = 1; k <= o.NumVertices; ++k)
+                QCOMPARE(QPoint(o.X[size_t(k)], o.Y[size_t(k)]), e.vertices[k - 1]);
             QCOMPARE(o.CenterX, e.cx);
             QCOMPARE(o.CenterY, e.cy);
             QCOMPARE(o.MaxWidth, e.maxWidth);
@@ -128,11 +134,12 @@ private slots:
         g.AllowSetRefractionIndex = 0;
         g.TargetRadius = 20;
         QCOMPARE(GameObjectivesText(),
-                 QStringLiteral("Your objective to use the objects provided to make the light beam hit the circular target. You "
-                                "have an unlimited amount of time to hit the target which will not move. The light beam must "
-                                "hit a boundary 3 times in order for you to win. The light beam will fade away after hitting "
-                                "72 boundaries. You are not allowed to set an object's index of refraction. The radius of the "
-                                "target will be 20 pixels."));
+                 QStringLiteral(
+                     "Your objective to use the objects provided to make the light beam hit the circular target. You "
+                     "have an unlimited amount of time to hit the target which will not move. The light beam must "
+                     "hit a boundary 3 times in order for you to win. The light beam will fade away after hitting "
+                     "72 boundaries. You are not allowed to set an object's index of refraction. The radius of the "
+                     "target will be 20 pixels."));
     }
 
     void targetKeepsAwayFromEveryObject()
@@ -152,15 +159,18 @@ private slots:
             for (int i = 1; i <= g.ObjectCount; ++i) {
                 const SceneObject& o = g.at(i);
                 const double d = std::hypot(x - o.CenterX, y - o.CenterY);
-                QVERIFY2(d >= 2.0 * (o.MaxWidth + g.TargetRadius),
-                         qPrintable(QStringLiteral("seed %1: (%2,%3) is %4 from object %5").arg(seed).arg(x).arg(y).arg(d).arg(i)));
+                QVERIFY2(
+                    d >= 2.0 * (o.MaxWidth + g.TargetRadius),
+                    qPrintable(
+                        QStringLiteral("seed %1: (%2,%3) is %4 from object %5").arg(seed).arg(x).arg(y).arg(d).arg(i)));
             }
             QCOMPARE(host.targets.last(), QRect(x - 9, y - 9, 18, 18));
             QCOMPARE(host.statusTexts,
-                     QStringList({QStringLiteral("Please Wait... Placing target... This may take a while..."), QStringLiteral("Def")}));
+                     QStringList({QStringLiteral("Please Wait... Placing target... This may take a while..."),
+                                  QStringLiteral("Def")}));
             places.insert({x, y});
         }
-        QVERIFY(places.size() > 350);  // the places differ from seed to seed
+        QVERIFY(places.size() > 350);           // the places differ from seed to seed
         QVERIFY(dialogs.messages.size() == 1);  // only the description of the game
 
         // The target's picture: a yellow disc with a red rim on blue corners.
@@ -180,8 +190,9 @@ private slots:
         QVERIFY(!PlaceGameTarget(host));
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].prompt,
-                 QStringLiteral("Raybench is unable to find a target that is not close to an object!! You will have to select "
-                                "a new game file."));
+                 QStringLiteral(
+                     "Raybench is unable to find a target that is not close to an object!! You will have to select "
+                     "a new game file."));
         QCOMPARE(dialogs.messages[0].style, int(frame::vbExclamation));
         QCOMPARE(dialogs.messages[0].title, QStringLiteral("Raybench"));
         QCOMPARE(host.statusTexts.last(), QStringLiteral("Def"));
@@ -257,8 +268,9 @@ private slots:
         host.canvas.fill(SceneColor(SceneColors::TransparentFill));
         QVERIFY(!PickGameBeam(host));
         QCOMPARE(dialogs.messages.last().prompt,
-                 QStringLiteral("Raybench is unable to find a light beam that does not intersection an object!! You will have "
-                                "to select a new game file."));
+                 QStringLiteral(
+                     "Raybench is unable to find a light beam that does not intersection an object!! You will have "
+                     "to select a new game file."));
         QCOMPARE(dialogs.messages.last().style, int(frame::vbExclamation));
         QCOMPARE(host.statusTexts.last(), QStringLiteral("Def"));
     }
@@ -329,7 +341,8 @@ private slots:
         QCOMPARE(host.canvas.size(), QSize(522, 247));
         QCOMPARE(host.targets.size(), 1);
         QVERIFY(host.shown >= 1);
-        QVERIFY(host.statusTexts.contains(QStringLiteral("Please Wait... Selecting Light Beam... This may take a while...")));
+        QVERIFY(host.statusTexts.contains(
+            QStringLiteral("Please Wait... Selecting Light Beam... This may take a while...")));
         // A new game counts its own seconds; the score stays with the built-in game.
         QCOMPARE(g.TimerSeconds, int16_t(0));
         QCOMPARE(dialogs.messages.size(), 3);  // this seed's first shot does not touch the target
@@ -386,7 +399,8 @@ private slots:
         };
         host.canvas.fill(SceneColor(SceneColors::TransparentFill));
         StartGame(host, 0);
-        const QString corrupt = QStringLiteral("The file, ") + file + QStringLiteral(", is corrupt. Raybench is unable to read it.");
+        const QString corrupt =
+            QStringLiteral("The file, ") + file + QStringLiteral(", is corrupt. Raybench is unable to read it.");
         int at = -1;
         for (int i = 0; i < dialogs.messages.size(); ++i)
             if (dialogs.messages[i].prompt == corrupt) at = i;
@@ -410,8 +424,9 @@ private slots:
         dialogs.answers = {frame::vbNo};
         const QString file = folder.write(
             QStringLiteral("LEVEL.GAM"),
-            gametest::gameFileText({gametest::makeObject({{100, 100}, {160, 100}, {130, 150}}, 1.5f, QStringLiteral("Prism"))},
-                                   "Game=1\r\nTimerInterval=0\r\nRequiredIterations=3\r\nTargetRadius=12\r\n"));
+            gametest::gameFileText(
+                {gametest::makeObject({{100, 100}, {160, 100}, {130, 150}}, 1.5f, QStringLiteral("Prism"))},
+                "Game=1\r\nTimerInterval=0\r\nRequiredIterations=3\r\nTargetRadius=12\r\n"));
         TestGameHost host;
         host.files = {file};
         GameScene().GamesWon = 2;
