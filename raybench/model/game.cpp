@@ -288,7 +288,7 @@ bool PickGameBeam(GameHost& host)
         const float x = frame::platform::Rnd() * width;
         const float y = frame::platform::Rnd() * height;
         const int32_t px = whole(x), py = whole(y);
-        if (!canvas.valid(px, py) || (canvas.pixel(px, py) & 0xFFFFFFu) != SceneColors::Background) {
+        if (!canvas.valid(px, py) || frame::FromQRgb(canvas.pixel(px, py)) != SceneColors::Background) {
             ++redraws;
             continue;
         }

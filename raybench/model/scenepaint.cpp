@@ -28,9 +28,9 @@ int pixel(float v)
 
 }  // namespace
 
-QColor SceneColor(uint32_t rgb) { return QColor::fromRgb(rgb); }
+QColor SceneColor(frame::ColorRef color) { return frame::ToQColor(color); }
 
-void PaintObjectRegion(QImage& image, const SceneObject& object, uint32_t color)
+void PaintObjectRegion(QImage& image, const SceneObject& object, frame::ColorRef color)
 {
     if (object.NumVertices < 3) return;
     QPainter p(&image);

@@ -10,11 +10,11 @@
 namespace raybench {
 
 // A scene colour (0xRRGGBB) as a QColor.
-QColor SceneColor(uint32_t rgb);
+QColor SceneColor(frame::ColorRef color);
 
 // Fills the object's polygon (winding rule) in the colour; a 2-vertex object encloses
 // nothing and leaves no mark.
-void PaintObjectRegion(QImage& image, const SceneObject& object, uint32_t color);
+void PaintObjectRegion(QImage& image, const SceneObject& object, frame::ColorRef color);
 
 // One object as the windows draw it: a transparent polygon cyan with a black outline, a
 // reflective one blue with a yellow outline, a 2-vertex object one yellow segment.

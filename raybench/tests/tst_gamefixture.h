@@ -84,7 +84,7 @@ public:
     }
 };
 
-inline uint32_t rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
+inline frame::ColorRef rgb(const QImage& image, int x, int y) { return frame::FromQRgb(image.pixel(x, y)); }
 
 // An object of the given vertices with its centre and MaxWidth computed.
 inline raybench::SceneObject makeObject(std::initializer_list<QPoint> vertices, float index,

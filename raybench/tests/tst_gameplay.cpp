@@ -201,7 +201,7 @@ private slots:
         QVERIFY(BeginGameDrag(host, drag, 55, 55));
         for (int i = 0; i < 3; ++i) MoveGameDrag(host, drag, true, GameShift, 55, 55);
         MoveGameDrag(host, drag, true, 0, 115, 65);  // over the mirror
-        uint32_t shownAtMessage = 0;
+        frame::ColorRef shownAtMessage = 0;
         dialogs.onMessage = [&](const frame::MessageBoxCall&) { shownAtMessage = rgb(host.canvas, 100, 65); };
         QCOMPARE(DropGameDrag(host, drag), GameMoveResult::Undone);
         QCOMPARE(dialogs.messages.size(), 1);

@@ -390,7 +390,7 @@ private slots:
         GameScene().GamesPlayed = 2;
         int countAtMessage = -1;
         size_t cellsAtMessage = 0;
-        uint32_t canvasAtMessage = 0;
+        frame::ColorRef canvasAtMessage = 0;
         dialogs.onMessage = [&](const frame::MessageBoxCall& call) {
             if (!call.prompt.startsWith(QStringLiteral("The file, "))) return;
             countAtMessage = GameScene().ObjectCount;
