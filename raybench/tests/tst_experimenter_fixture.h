@@ -156,6 +156,28 @@ struct Fixture {
         addObject({{0, 0}, {w - 1, 0}, {w - 1, h - 1}, {0, h - 1}}, 0.0f, QStringLiteral("Reflective Quadrilateral (Border Mirror)"));
     }
 
+    // Runs f once the run loop waits for a request (polled on a timer: steps posted from
+    // a handler may run before the loop has gone on).
+    void whenWaiting(std::function<void()> fn)
+    {
+        QTimer::singleShot(1, [this, fn] {
+            if (RunLoopActive() && state().RunRequest == 0 && status() == QStringLiteral(" Running Experiment..."))
+                fn();
+            else
+                whenWaiting(fn);
+        });
+    }
+    // Runs f while a batch runs (the batch must last a while: "Run Slow").
+    void whenRunning(std::function<void()> fn)
+    {
+        QTimer::singleShot(1, [this, fn] {
+            if (status().contains(QStringLiteral("Iteration #")))
+                fn();
+            else
+                whenRunning(fn);
+        });
+    }
+
     GoWindow* go() const { return TheGoWindow(); }
     void clickButton(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
