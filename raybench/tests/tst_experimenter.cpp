@@ -451,7 +451,7 @@ void TestExperimenter::rayPlacementRefusesCrossing()
 
     // Again a second point for the same start: the loop starts and waits; Stop ends it.
     bool waited = false;
-    post([&] {
+    f.post([&] {
         waited = f.go() && f.go()->cmdGo->isEnabled() && f.go()->cmdStep->isEnabled() && f.pixel(120, 80) == SceneColors::Ray &&
                  f.status() == QStringLiteral(" Running Experiment...");
         // Clicks while the loop waits change nothing on screen.
@@ -514,7 +514,7 @@ void TestExperimenter::closeWhileRunLoopWaits()
     RunExperimentCommand();
     QPointer<Experimenter> ex = f.ex;
     bool closedAlive = false;
-    post([&] {
+    f.post([&] {
         ex->subWindow()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         closedAlive = !ex.isNull() && !TheExperimenter();
@@ -565,13 +565,13 @@ void TestExperimenter::screenshot()
     f.addObject({{420, 30}, {470, 120}}, 0.0f, QStringLiteral("Reflective Mirror"));
     f.addObject({{60, 150}, {120, 150}, {140, 190}, {90, 210}, {40, 190}}, 0.0f, QStringLiteral("Reflective Polygon - 5"));
     RunExperimentCommand();
-    post([&] {
+    f.post([&] {
         f.dialogs->msgBoxExAnswers = {MsgBoxExAnswer{1, QStringLiteral("40")}};
         f.clickButton(f.go()->cmdGo);
-        post([&] {});
+        f.post([&] {});
     });
-    post([&] {});
-    QTimer::singleShot(300, [&] {
+    f.post([&] {});
+    QTimer::singleShot(300, f.context.get(), [&] {
         QApplication::processEvents();
         f.main->grab().save(QString::fromLocal8Bit(path));
         f.clickButton(f.go()->cmdStop);

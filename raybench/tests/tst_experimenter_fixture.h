@@ -35,9 +35,6 @@ namespace rbtest {
 
 using namespace raybench;
 
-// Runs f when the event loop next turns (inside a waiting handler, for instance).
-inline void post(std::function<void()> f) { QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection); }
-
 struct Fixture {
     std::unique_ptr<frame::testing::TempProgramFolder> folder;
     std::unique_ptr<frame::testing::ScriptedDialogs> dialogs;
@@ -45,6 +42,11 @@ struct Fixture {
     std::unique_ptr<Raybench> main;
     QPointer<Experimenter> ex;
     QTimer watchdog;
+    // Owns the posted steps: those a test left unused die with it.
+    std::unique_ptr<QObject> context;
+
+    // Runs f when the event loop next turns (inside a waiting handler, for instance).
+    void post(std::function<void()> fn) { QMetaObject::invokeMethod(context.get(), std::move(fn), Qt::QueuedConnection); }
 
     void setUp()
     {
@@ -52,6 +54,7 @@ struct Fixture {
         frame::ResetFrameState();
         frame::InitAppInfo(frame::Program::Raybench);
         ExperimentScene().clear();
+        context = std::make_unique<QObject>();
         folder = std::make_unique<frame::testing::TempProgramFolder>();
         frame::frameState().HelpFile = folder->file(QStringLiteral("RAYBENCH.HLP"));
         dialogs = std::make_unique<frame::testing::ScriptedDialogs>();
@@ -74,6 +77,7 @@ struct Fixture {
     void tearDown()
     {
         watchdog.stop();
+        context.reset();
         if (ex && ex->subWindow()) ex->subWindow()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
@@ -160,7 +164,7 @@ struct Fixture {
     // a handler may run before the loop has gone on).
     void whenWaiting(std::function<void()> fn)
     {
-        QTimer::singleShot(1, [this, fn] {
+        QTimer::singleShot(1, context.get(), [this, fn] {
             if (RunLoopActive() && state().RunRequest == 0 && status() == QStringLiteral(" Running Experiment..."))
                 fn();
             else
@@ -170,7 +174,7 @@ struct Fixture {
     // Runs f while a batch runs (the batch must last a while: "Run Slow").
     void whenRunning(std::function<void()> fn)
     {
-        QTimer::singleShot(1, [this, fn] {
+        QTimer::singleShot(1, context.get(), [this, fn] {
             if (status().contains(QStringLiteral("Iteration #")))
                 fn();
             else

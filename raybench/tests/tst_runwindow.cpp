@@ -572,7 +572,7 @@ void TestRunWindow::waitingUsesNoCpu()
     f.whenWaiting([&] {
         cpuStart = cpuSeconds();
         timer.start();
-        QTimer::singleShot(2000, [&] {
+        QTimer::singleShot(2000, f.context.get(), [&] {
             cpu = cpuSeconds() - cpuStart;
             wall = static_cast<double>(timer.elapsed()) / 1000.0;
             f.clickButton(f.go()->cmdStop);
