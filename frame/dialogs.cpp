@@ -1,6 +1,8 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QRegularExpression>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -117,5 +119,54 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     if (cancelled) *cancelled = !answer.has_value();
     return answer.value_or(QString());
 }
+
+}  // namespace frame
+
+namespace frame {
+
+QStringList QtNameFilters(const QString& programFilter)
+{
+    QStringList filters;
+    const QStringList parts = programFilter.split(QLatin1Char('|'));
+    static const QRegularExpression trailingList(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        description.remove(trailingList);
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns) p = p.trimmed();
+        filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters;
+}
+
+namespace {
+
+std::optional<QString> runFileDialog(const FileDialogCall& call, bool save)
+{
+    // Held by a guard: closing the parent window during the modal loop deletes the dialog.
+    QPointer<QFileDialog> box = new QFileDialog(QApplication::activeWindow(), call.title, call.initialDir);
+    box->setObjectName(save ? QStringLiteral("SaveFileDialog") : QStringLiteral("OpenFileDialog"));
+    box->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    box->setFileMode(save || !(call.flags & cdlOFNFileMustExist) ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    box->setOption(QFileDialog::DontConfirmOverwrite, !(call.flags & cdlOFNOverwritePrompt));
+    const QStringList filters = QtNameFilters(call.filter);
+    if (!filters.isEmpty()) {
+        box->setNameFilters(filters);
+        const int index = call.filterIndex - 1;
+        if (index >= 0 && index < filters.size()) box->selectNameFilter(filters[index]);
+    }
+    if (!call.fileName.isEmpty()) box->selectFile(call.fileName);
+    const bool accepted = box->exec() == QDialog::Accepted;
+    if (!box) return std::nullopt;
+    const QStringList chosen = box->selectedFiles();
+    delete box.data();
+    if (!accepted || chosen.isEmpty()) return std::nullopt;
+    return chosen.first();
+}
+
+}  // namespace
+
+std::optional<QString> DialogProvider::saveFileName(const FileDialogCall& call) { return runFileDialog(call, true); }
+std::optional<QString> DialogProvider::openFileName(const FileDialogCall& call) { return runFileDialog(call, false); }
 
 }  // namespace frame

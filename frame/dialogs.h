@@ -3,6 +3,7 @@
 // install a DialogProvider that answers from a script and records what was asked.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,28 @@ struct InputBoxCall {
     QString defaultText;
 };
 
+// Flags of a file dialog, with the values the programs pass.
+enum FileDialogFlags : int {
+    cdlOFNOverwritePrompt = 2,    // ask before replacing an existing file (save)
+    cdlOFNPathMustExist = 2048,   // the folder typed must exist
+    cdlOFNFileMustExist = 4096,   // the file chosen must exist (open)
+};
+
+// An open or save dialog as the programs set it up. The filter is given in the
+// programs' form "Description|*.a;*.b|Description|*.c", filterIndex counts from 1.
+struct FileDialogCall {
+    QString title;
+    QString fileName;    // the name proposed
+    QString initialDir;  // the folder shown first
+    QString filter;
+    int filterIndex = 1;
+    int flags = 0;
+};
+
+// The programs' filter text as Qt's name filters: "Description (*.a *.b)" each; a
+// description that already ends in a parenthesised list has it replaced by the patterns.
+QStringList QtNameFilters(const QString& programFilter);
+
 // Shows the dialogs of the frame. The base class shows the real windows; a test
 // provider overrides what it scripts.
 class DialogProvider {
@@ -67,6 +90,9 @@ public:
     virtual int16_t msgBoxEx(MsgBoxExRequestRecord& request);
     // A plain input box: the text typed, or nothing when it was cancelled.
     virtual std::optional<QString> inputBox(const InputBoxCall& call);
+    // The file dialogs: the full path chosen, or nothing when cancelled.
+    virtual std::optional<QString> saveFileName(const FileDialogCall& call);
+    virtual std::optional<QString> openFileName(const FileDialogCall& call);
 };
 
 DialogProvider& dialogs();

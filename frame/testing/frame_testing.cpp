@@ -33,6 +33,17 @@ std::optional<QString> ScriptedDialogs::inputBox(const InputBoxCall& call)
     return inputBoxAnswers.takeFirst();
 }
 
+std::optional<QString> ScriptedDialogs::fileDialog(const FileDialogCall& call, bool save)
+{
+    fileDialogs << FileDialogRecord{call, save};
+    if (onFileDialog) onFileDialog(call, save);
+    if (fileDialogAnswers.isEmpty()) return std::nullopt;
+    return fileDialogAnswers.takeFirst();
+}
+
+std::optional<QString> ScriptedDialogs::saveFileName(const FileDialogCall& call) { return fileDialog(call, true); }
+std::optional<QString> ScriptedDialogs::openFileName(const FileDialogCall& call) { return fileDialog(call, false); }
+
 FakeClock::FakeClock(double start) : time(start) { platform::setClockSource(this); }
 FakeClock::~FakeClock() { platform::setClockSource(nullptr); }
 

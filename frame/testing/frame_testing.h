@@ -43,6 +43,10 @@ public:
     // Records the call, runs onInputBox, then answers the next entry (nullopt =
     // cancelled); the default text when the queue is dry.
     std::optional<QString> inputBox(const InputBoxCall& call) override;
+    // Both file dialogs: record the call (saveDialog tells which), run onFileDialog,
+    // then answer the next entry (nullopt = cancelled); cancelled when the queue is dry.
+    std::optional<QString> saveFileName(const FileDialogCall& call) override;
+    std::optional<QString> openFileName(const FileDialogCall& call) override;
 
     QList<MessageBoxCall> messages;
     QList<int> answers;
@@ -55,6 +59,17 @@ public:
     QList<InputBoxCall> inputBoxes;
     QList<std::optional<QString>> inputBoxAnswers;
     std::function<void(const InputBoxCall&)> onInputBox;
+
+    struct FileDialogRecord {
+        FileDialogCall call;
+        bool saveDialog = false;
+    };
+    QList<FileDialogRecord> fileDialogs;
+    QList<std::optional<QString>> fileDialogAnswers;
+    std::function<void(const FileDialogCall&, bool saveDialog)> onFileDialog;
+
+private:
+    std::optional<QString> fileDialog(const FileDialogCall& call, bool save);
 };
 
 // A clock that moves only when told to, or by the time a wait asks for.

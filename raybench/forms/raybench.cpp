@@ -1,5 +1,6 @@
 #include "raybench.h"
 
+#include "experimentcommands.h"
 #include "toolbar.h"
 
 #include "appinfo.h"
@@ -229,6 +230,8 @@ void Raybench::buildMenus()
     addSeparator(mnuGameMenu, "mnuGSeparator2");
     addItem(mnuGameMenu, "mnuViewScore", tr("&View score..."));
     frame::HideControl(mnuGameMenu->menuAction());
+
+    ConnectExperimentMenu(this);
 }
 
 void Raybench::buildWindowList()

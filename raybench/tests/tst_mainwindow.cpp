@@ -264,7 +264,7 @@ void TestMainWindow::laterCommandsDoNothingYet()
             a->objectName() == QLatin1String("mnuSearchforHelpon") ||
             a->objectName() == QLatin1String("mnuRefractionIndexTable") ||
             a->objectName() == QLatin1String("mnuAboutRaybench") || a->objectName() == QLatin1String("mnuOptions") ||
-            a->objectName() == QLatin1String("mnuExit"))
+            a->objectName() == QLatin1String("mnuExit") || a->objectName() == QLatin1String("mnuExperimenter"))
             continue;
         a->trigger();
     }
