@@ -12,7 +12,8 @@ function(set_add_tests prefix)
     target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/tests")
     target_compile_definitions(${target} PRIVATE
       TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-      SET_STAGE_DIR="${SET_STAGE_DIR}")
+      SET_STAGE_DIR="${SET_STAGE_DIR}"
+      SET_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()

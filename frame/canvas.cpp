@@ -652,7 +652,8 @@ void Canvas::FillPolygon(const QPoint* points, int count, Qt::FillRule rule)
     bool far = false;
     for (int i = 0; i < count; ++i) {
         poly << QPointF(points[i]);
-        far = far || std::abs(points[i].x()) > kLimit || std::abs(points[i].y()) > kLimit;
+        // In 64 bits: the most negative int has no positive counterpart.
+        far = far || std::llabs(points[i].x()) > kLimit || std::llabs(points[i].y()) > kLimit;
     }
     if (far) poly = clipPolygon(poly);
     if (poly.size() < 3) return;

@@ -598,6 +598,12 @@ void TestCanvas::polygonFillRules()
     t.FillPolygon(square, 2, Qt::WindingFill);
     t.FillPolygon(nullptr, 4, Qt::WindingFill);
     QCOMPARE(countColor(t, kCyan), 0);
+
+    // Corners at the ends of the integer range are clipped, not overflowed.
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const QPoint huge[] = {{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}};
+    t.FillPolygon(huge, 4, Qt::WindingFill);
+    QCOMPARE(countColor(t, kCyan), 900);
 }
 
 void TestCanvas::fillPolygonRegionIsGreen()

@@ -85,18 +85,14 @@ bool ProperCrossing(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t px, 
     return s2 < 0.0;
 }
 
-namespace {
-
-// The shared loop: the first object (other than skip) whose edge the segment crosses.
-bool crossesAnyObject(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int skip)
+bool SegmentCrossesList(const ObjectList& list, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int excluded)
 {
-    const ExperimentSceneRecord& scene = ExperimentScene();
     const double mx = frame::RoundHalfEven((static_cast<double>(x1) + x2) / 2.0);
     const double my = frame::RoundHalfEven((static_cast<double>(y1) + y2) / 2.0);
     const double h = PixelDistance(mx, my, static_cast<double>(x1), static_cast<double>(y1));
-    for (int i = 1; i <= scene.ObjectCount && scene.valid(i); ++i) {
-        if (i == skip) continue;
-        const SceneObject& o = scene.at(i);
+    for (int i = 1; i <= list.ObjectCount && list.valid(i); ++i) {
+        if (i == excluded) continue;
+        const SceneObject& o = list.at(i);
         const double d = PixelDistance(mx, my, frame::RoundHalfEven(o.CenterX), frame::RoundHalfEven(o.CenterY));
         if (!(d < 2.0 * (o.MaxWidth + h))) continue;
         const int n = std::min<int>(o.NumVertices, MaxVertices);
@@ -109,31 +105,34 @@ bool crossesAnyObject(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int skip)
     return false;
 }
 
-}  // namespace
+bool ObjectCrossesOthersInList(const ObjectList& list, int n)
+{
+    if (!list.valid(n)) return false;
+    const SceneObject& o = list.at(n);
+    const int count = std::min<int>(o.NumVertices, MaxVertices);
+    if (count < 1) return false;
+    for (int k = 1; k <= count - 1; ++k) {
+        if (SegmentCrossesList(list, o.X[size_t(k)], o.Y[size_t(k)], o.X[size_t(k + 1)], o.Y[size_t(k + 1)], n))
+            return true;
+    }
+    return SegmentCrossesList(list, o.X[size_t(count)], o.Y[size_t(count)], o.X[1], o.Y[1], n);
+}
 
 bool SegmentCrossesObjects(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
-    return crossesAnyObject(x1, y1, x2, y2, state().ExcludedObject);
+    return SegmentCrossesList(ExperimentScene(), x1, y1, x2, y2, state().ExcludedObject);
 }
 
 bool ObjectCrossesOthers(int16_t n)
 {
     state().ExcludedObject = n;
-    const ExperimentSceneRecord& scene = ExperimentScene();
-    if (!scene.valid(n)) return false;
-    const SceneObject& o = scene.at(n);
-    const int count = std::min<int>(o.NumVertices, MaxVertices);
-    if (count < 1) return false;
-    for (int k = 1; k <= count - 1; ++k) {
-        if (SegmentCrossesObjects(o.X[size_t(k)], o.Y[size_t(k)], o.X[size_t(k + 1)], o.Y[size_t(k + 1)])) return true;
-    }
-    return SegmentCrossesObjects(o.X[size_t(count)], o.Y[size_t(count)], o.X[1], o.Y[1]);
+    return ObjectCrossesOthersInList(ExperimentScene(), n);
 }
 
 SceneCrossing SegmentCrossesScene(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const std::vector<QPoint>& drawPoints,
                                   int16_t drawPointCount, int16_t editorMode)
 {
-    if (crossesAnyObject(x1, y1, x2, y2, -1)) return SceneCrossing::Object;
+    if (SegmentCrossesList(ExperimentScene(), x1, y1, x2, y2, NoExcludedObject)) return SceneCrossing::Object;
     if (editorMode == 3) return SceneCrossing::None;
     const int m = std::min<int>(drawPointCount, static_cast<int>(drawPoints.size()) - 1);
     for (int j = 1; j <= m - 1; ++j) {

@@ -23,6 +23,17 @@ int64_t SideValue(int32_t rx, int32_t ry, int32_t px, int32_t py, int32_t qx, in
 // Segment A-B crosses edge P-Q properly: touching ends and collinear overlap do not count.
 bool ProperCrossing(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t px, int32_t py, int32_t qx, int32_t qy);
 
+struct ObjectList;
+
+// The crossing loop shared by the experiment's and the game's tests: true when the
+// segment properly crosses an edge of an object of the list other than excluded (give
+// NoExcludedObject to test them all). Only objects whose bounding circle can reach the
+// segment are examined.
+constexpr int NoExcludedObject = -1;
+bool SegmentCrossesList(const ObjectList& list, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int excluded);
+// True when an edge of object n of the list crosses an edge of another object of it.
+bool ObjectCrossesOthersInList(const ObjectList& list, int n);
+
 // True when the segment crosses an edge of an experiment object other than ExcludedObject.
 bool SegmentCrossesObjects(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // True when an edge of the object crosses another object; leaves ExcludedObject = n.

@@ -7,28 +7,15 @@
 #include "inifile.h"
 
 #include <QFile>
+#include "scenefixtures.h"
+
 #include <QtTest>
 
 using namespace raybench;
+using raybench::testing::MakeObject;
 using namespace frame::testing;
 
 namespace {
-
-SceneObject object(std::initializer_list<QPoint> vertices, float index, const QString& type)
-{
-    SceneObject o;
-    o.RefractionIndex = index;
-    int k = 0;
-    for (const QPoint& p : vertices) {
-        ++k;
-        o.X[size_t(k)] = static_cast<int16_t>(p.x());
-        o.Y[size_t(k)] = static_cast<int16_t>(p.y());
-    }
-    o.NumVertices = static_cast<int16_t>(k);
-    ComputeCenterAndMaxWidth(o);
-    o.ObjectType = type;
-    return o;
-}
 
 // A valid experiment file as text; each row of the table below spoils one line.
 QByteArray goodFile()
@@ -61,9 +48,9 @@ private slots:
         dialogs.answers = {frame::vbNo};  // no game support
         ExperimentSceneRecord& scene = ExperimentScene();
         scene.MainRefractionIndex = 1.33f;
-        scene.append(object({{100, 100}, {200, 100}, {150, 180}}, 1.5f, QStringLiteral("Transparent Triangle")));
-        scene.append(object({{300, 50}, {380, 60}}, 0.0f, QStringLiteral("Reflective Mirror")));
-        scene.append(object({{-20, 300}, {40, 300}, {40, 360}, {-20, 360}}, -2.0f, QStringLiteral("Transparent Quadrilateral")));
+        scene.append(MakeObject({{100, 100}, {200, 100}, {150, 180}}, 1.5f, QStringLiteral("Transparent Triangle")));
+        scene.append(MakeObject({{300, 50}, {380, 60}}, 0.0f, QStringLiteral("Reflective Mirror")));
+        scene.append(MakeObject({{-20, 300}, {40, 300}, {40, 360}, {-20, 360}}, -2.0f, QStringLiteral("Transparent Quadrilateral")));
         const ExperimentSceneRecord saved = scene;
         const QString file = folder.file(QStringLiteral("TEST.EXP"));
         QVERIFY(SaveExperimentFile(file, {40000, 4500}));  // wider than a file may say: saved at the limit
@@ -101,7 +88,7 @@ private slots:
         const QString file = folder.file(QStringLiteral("EMPTY.EXP"));
         QVERIFY(SaveExperimentFile(file, {6000, 4500}));
         for (const auto& m : dialogs.messages) QVERIFY(!m.prompt.contains(QStringLiteral("game")));  // not offered
-        ExperimentScene().append(object({{1, 1}, {5, 5}}, 0.0f, QStringLiteral("Reflective Mirror")));
+        ExperimentScene().append(MakeObject({{1, 1}, {5, 5}}, 0.0f, QStringLiteral("Reflective Mirror")));
         ExperimentWindowSize window;
         QVERIFY(ReadExperimentFile(file, window));
         QCOMPARE(ExperimentScene().ObjectCount, int16_t(0));
@@ -116,7 +103,7 @@ private slots:
         const QString file = folder.write(QStringLiteral("OLD.EXP"), goodFile());
         // The new file cannot be created: its name is taken by a folder.
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("OLD.EXP.saving")));
-        ExperimentScene().append(object({{1, 1}, {5, 5}}, 0.0f, QStringLiteral("Reflective Mirror")));
+        ExperimentScene().append(MakeObject({{1, 1}, {5, 5}}, 0.0f, QStringLiteral("Reflective Mirror")));
         QVERIFY(!SaveExperimentFile(file, {6000, 4500}));
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -163,7 +150,7 @@ private slots:
                 text.replace(from, to);
         }
         const QString file = folder.write(QStringLiteral("BAD.EXP"), text);
-        ExperimentScene().append(object({{1, 1}, {5, 5}}, 0.0f, QStringLiteral("Reflective Mirror")));
+        ExperimentScene().append(MakeObject({{1, 1}, {5, 5}}, 0.0f, QStringLiteral("Reflective Mirror")));
         ExperimentWindowSize window;
         const bool good = from.isEmpty();
         QCOMPARE(ReadExperimentFile(file, window), good);
@@ -228,6 +215,23 @@ private slots:
         QVERIFY(!ReadGameFile(noSupport, settings));
         QCOMPARE(dialogs.messages.last().title, QStringLiteral("Raybench - Game Support Not Found!!"));
         QCOMPARE(GameScene().ObjectCount, int16_t(0));
+    }
+
+    void exampleExperimentOpensWithItsRun()
+    {
+        ScriptedDialogs dialogs;
+        const QString file = QStringLiteral(SET_SOURCE_DIR "/content/raybench/EXAMPLE.EXP");
+        ExperimentWindowSize window;
+        QVERIFY(ReadExperimentFile(file, window));
+        QCOMPARE(ExperimentScene().ObjectCount, int16_t(3));
+        QVERIFY(ExperimentScene().at(1).ObjectType.startsWith(QStringLiteral("Transparent")));
+        QVERIFY(ExperimentScene().at(3).isMirror());
+        const QString run = QStringLiteral("Running Experiment");
+        QCOMPARE(frame::ReadIniInt(run, QStringLiteral("NumberIterations"), 0, file), 7);
+        float x = 0, y = 0;
+        QVERIFY(ParsePointText(frame::ReadIniString(run, QStringLiteral("Start"), QString(), file), x, y));
+        for (int k = 1; k <= 6; ++k)
+            QVERIFY(ParsePointText(frame::ReadIniString(run, QStringLiteral("To%1").arg(k), QString(), file), x, y));
     }
 
     void pointTexts()

@@ -4,28 +4,16 @@
 #include "scene.h"
 #include "state.h"
 
+#include "scenefixtures.h"
+
 #include <QtTest>
 
 #include <initializer_list>
 
 using namespace raybench;
+using raybench::testing::MakeObject;
 
 namespace {
-
-SceneObject makeObject(std::initializer_list<QPoint> vertices, float index = 1.5f)
-{
-    SceneObject o;
-    o.RefractionIndex = index;
-    int k = 0;
-    for (const QPoint& p : vertices) {
-        ++k;
-        o.X[size_t(k)] = static_cast<int16_t>(p.x());
-        o.Y[size_t(k)] = static_cast<int16_t>(p.y());
-    }
-    o.NumVertices = static_cast<int16_t>(k);
-    ComputeCenterAndMaxWidth(o);
-    return o;
-}
 
 void resetScene()
 {
@@ -96,7 +84,7 @@ private slots:
         QFETCH(QPoint, a);
         QFETCH(QPoint, b);
         QFETCH(bool, crosses);
-        ExperimentScene().append(makeObject({{100, 100}, {200, 100}, {150, 200}}));
+        ExperimentScene().append(MakeObject({{100, 100}, {200, 100}, {150, 200}}));
         const auto x1 = int16_t(a.x()), y1 = int16_t(a.y()), x2 = int16_t(b.x()), y2 = int16_t(b.y());
         QCOMPARE(SegmentCrossesObjects(x1, y1, x2, y2), crosses);
         const SceneCrossing expected = crosses ? SceneCrossing::Object : SceneCrossing::None;
@@ -110,7 +98,7 @@ private slots:
     {
         // The filter uses the centre and MaxWidth, not the vertices: an edge whose
         // object's centre lies 2 x (MaxWidth + h) or more away is never tested.
-        SceneObject far = makeObject({{400, 100}, {400, 300}});
+        SceneObject far = MakeObject({{400, 100}, {400, 300}});
         far.CenterX = 100;  // pretend its centre is far from its edge
         far.CenterY = 600;
         far.MaxWidth = 10;
@@ -123,8 +111,8 @@ private slots:
 
     void objectCrossesOthersSetsExcluded()
     {
-        ExperimentScene().append(makeObject({{100, 100}, {200, 100}, {150, 200}}));
-        ExperimentScene().append(makeObject({{300, 100}, {400, 100}, {350, 200}}));
+        ExperimentScene().append(MakeObject({{100, 100}, {200, 100}, {150, 200}}));
+        ExperimentScene().append(MakeObject({{300, 100}, {400, 100}, {350, 200}}));
         QVERIFY(!ObjectCrossesOthers(2));
         QCOMPARE(state().ExcludedObject, int16_t(2));
         // Move object 2 so that its closing edge crosses object 1.
@@ -176,7 +164,7 @@ private slots:
         QFETCH(int, object);
         QFETCH(QString, key);
         QFETCH(QVariant, value);
-        SceneObject o = makeObject({{10, 20}, {20, 20}, {20, 30}, {10, 30}});
+        SceneObject o = MakeObject({{10, 20}, {20, 20}, {20, 30}, {10, 30}});
         o.ObjectType = QStringLiteral("Transparent Quadrilateral");
         ExperimentScene().append(o);
         QCOMPARE(ExperimentScene().at(1).MaxWidth, int16_t(7));  // sqrt(50) rounded
@@ -187,8 +175,8 @@ private slots:
 
     void copyKeepsExtraVertexCells()
     {
-        ExperimentScene().append(makeObject({{1, 1}, {2, 2}, {3, 3}}, 0.0f));
-        ExperimentScene().append(makeObject({{10, 10}, {20, 10}, {30, 20}, {30, 30}, {20, 40}, {10, 30}}));
+        ExperimentScene().append(MakeObject({{1, 1}, {2, 2}, {3, 3}}, 0.0f));
+        ExperimentScene().append(MakeObject({{10, 10}, {20, 10}, {30, 20}, {30, 30}, {20, 40}, {10, 30}}));
         CopySceneObject(1, 2);
         const SceneObject& t = ExperimentScene().at(2);
         QCOMPARE(t.NumVertices, int16_t(3));

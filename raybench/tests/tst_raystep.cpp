@@ -6,31 +6,19 @@
 #include "scene.h"
 
 #include <QPainter>
+#include "scenefixtures.h"
+
 #include <QtTest>
 
 #include <cmath>
 #include <initializer_list>
 
 using namespace raybench;
+using raybench::testing::MakeObject;
 
 namespace {
 
 constexpr double kDeg = 3.14159265358979 / 180.0;
-
-SceneObject makeObject(std::initializer_list<QPoint> vertices, float index)
-{
-    SceneObject o;
-    o.RefractionIndex = index;
-    int k = 0;
-    for (const QPoint& p : vertices) {
-        ++k;
-        o.X[size_t(k)] = static_cast<int16_t>(p.x());
-        o.Y[size_t(k)] = static_cast<int16_t>(p.y());
-    }
-    o.NumVertices = static_cast<int16_t>(k);
-    ComputeCenterAndMaxWidth(o);
-    return o;
-}
 
 // Draws the scene as the windows do: blue ground, cyan or blue fills, black or yellow outlines.
 QImage drawScene()
@@ -60,7 +48,7 @@ QImage drawScene()
 
 struct Fixture {
     Fixture() { ExperimentScene() = ExperimentSceneRecord{}; }
-    void add(std::initializer_list<QPoint> v, float index) { ExperimentScene().append(makeObject(v, index)); }
+    void add(std::initializer_list<QPoint> v, float index) { ExperimentScene().append(MakeObject(v, index)); }
     void ray(float sx, float sy, float nx, float ny)
     {
         ExperimentScene().RayStartX = sx;
