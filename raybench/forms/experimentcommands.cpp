@@ -74,10 +74,11 @@ Experimenter* beginDrawing()
 {
     Experimenter* ex = TheExperimenter();
     if (!ex) return nullptr;
+    // The focus first: activating the window shows its buttons enabled.
+    ex->TakeFocus();
     DisableDrawingButtons();
     if (state().EditorMode != 1) ex->ClearDrawPoints();
     state().EditorMode = 1;
-    ex->TakeFocus();
     return ex;
 }
 

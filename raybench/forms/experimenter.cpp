@@ -79,7 +79,13 @@ Experimenter::Experimenter(QWidget* parent) : frame::CanvasWidget(parent, SceneC
 
 Experimenter::~Experimenter()
 {
-    if (!unloaded_) unload();
+    // Deleted without a close (its main window goes): the state only, since the main
+    // window's menus and toolbar may already be gone.
+    if (unloaded_) return;
+    unloaded_ = true;
+    if (current == this) current = nullptr;
+    ExperimentScene().clear();
+    state().EditorMode = 0;
 }
 
 QMdiSubWindow* Experimenter::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }

@@ -76,7 +76,11 @@ GoWindow::GoWindow(QWidget* parent) : QWidget(parent)
 
 GoWindow::~GoWindow()
 {
-    if (!unloaded_) unload();
+    // Deleted without a close (its main window goes): the state only.
+    if (unloaded_) return;
+    unloaded_ = true;
+    if (current == this) current = nullptr;
+    state().EditorMode = 0;
 }
 
 QMdiSubWindow* GoWindow::subWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }

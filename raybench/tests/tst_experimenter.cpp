@@ -53,6 +53,7 @@ private slots:
     void closeDuringIndexPrompt();
     void closeWhileRunLoopWaits();
     void runExperimentEndsDrawingWithoutLeftoverPoints();
+    void mainWindowGoesWithOpenWindows();
     void screenshot();
 
 private:
@@ -552,6 +553,19 @@ void TestExperimenter::runExperimentEndsDrawingWithoutLeftoverPoints()
     QCOMPARE(ExperimentScene().ObjectCount, int16_t(2));
     QCOMPARE(ExperimentScene().at(2).NumVertices, int16_t(3));
     QCOMPARE(ExperimentScene().at(2).X[1], int16_t(100));
+}
+
+void TestExperimenter::mainWindowGoesWithOpenWindows()
+{
+    f.addObject({{300, 20}, {380, 20}, {340, 90}}, 1.5f);
+    RunExperimentCommand();
+    QVERIFY(f.go());
+    f.main.reset();
+    QVERIFY(!f.ex);
+    QVERIFY(!TheExperimenter());
+    QVERIFY(!TheGoWindow());
+    QCOMPARE(state().EditorMode, int16_t(0));
+    QCOMPARE(ExperimentScene().ObjectCount, int16_t(0));
 }
 
 void TestExperimenter::screenshot()

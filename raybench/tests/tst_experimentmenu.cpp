@@ -108,6 +108,12 @@ void TestExperimentMenu::drawCommands()
     QFETCH(QList<QPoint>, clicks);
     QFETCH(QString, type);
     f.dialogs->msgBoxExAnswers = {MsgBoxExAnswer{1, QStringLiteral("1.5")}};
+    // Started while another child window is active: the Experimenter comes to the front
+    // with the drawing buttons off.
+    auto* other = new QWidget;
+    QMdiSubWindow* sub = f.main->mdiArea()->addSubWindow(other);
+    sub->show();
+    f.main->mdiArea()->setActiveSubWindow(sub);
     QString during;
     bool buttonsOff = false;
     bool crosshair = false;
@@ -115,7 +121,7 @@ void TestExperimentMenu::drawCommands()
         during = f.status();
         buttonsOff = true;
         for (int i = 3; i <= 7; ++i) buttonsOff = buttonsOff && !f.toolbar()->ButtonEnabled(i);
-        crosshair = f.ex->cursor().shape() == Qt::CrossCursor;
+        crosshair = f.ex->cursor().shape() == Qt::CrossCursor && f.main->mdiArea()->activeSubWindow() == f.ex->subWindow();
         for (const QPoint& p : clicks) f.click(p.x(), p.y());
     });
     f.main->findChild<QAction*>(name)->trigger();  // returns when the drawing has ended

@@ -493,6 +493,7 @@ void TestRunWindow::clearingQuestionAndOutlines()
     QCOMPARE(questionText, QStringLiteral(" Running Experiment... Press 'Esc' to Stop. Iteration #240 out of 250"));
     // 119 steps leave many hit points red on the outlines; the refresh at 240 repairs all
     // but those of the steps after it.
+    qInfo("red outline pixels: %d after 119 steps, %d after 250", before120, after120);
     QVERIFY2(before120 > 50, qPrintable(QString::number(before120)));
     QVERIFY2(after120 < before120 / 3, qPrintable(QStringLiteral("%1 %2").arg(before120).arg(after120)));
 }
