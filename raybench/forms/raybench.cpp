@@ -1,5 +1,7 @@
 #include "raybench.h"
 
+#include "filecommands.h"
+
 #include "experimentcommands.h"
 #include "toolbar.h"
 
@@ -232,6 +234,7 @@ void Raybench::buildMenus()
     frame::HideControl(mnuGameMenu->menuAction());
 
     ConnectExperimentMenu(this);
+    ConnectFileCommands(this);
 }
 
 void Raybench::buildWindowList()
@@ -385,10 +388,7 @@ void Raybench::aboutRaybench()
     SetStatusText(QStringLiteral("Def"));
 }
 
-void Raybench::timer1Tick()
-{
-    // The welcome tour starts here.
-}
+void Raybench::timer1Tick() { RunWelcomeTour(); }
 
 void SetStatusText(const QString& text)
 {

@@ -79,11 +79,6 @@ void TestExperimentMenu::experimenterItemOpensTheWindow()
     Experimenter* first = TheExperimenter();
     item("mnuExperimenter")->trigger();
     QCOMPARE(TheExperimenter(), first);
-    // The later issue's file commands do nothing yet.
-    item("mnuNewExperiment")->trigger();
-    item("mnuOpenExperiment")->trigger();
-    item("mnuSaveExperimentAs")->trigger();
-    QVERIFY(f.dialogs->messages.isEmpty() && f.dialogs->msgBoxExRequests.isEmpty() && f.dialogs->fileDialogs.isEmpty());
 }
 
 void TestExperimentMenu::drawCommands_data()

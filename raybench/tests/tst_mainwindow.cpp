@@ -264,7 +264,9 @@ void TestMainWindow::laterCommandsDoNothingYet()
             a->objectName() == QLatin1String("mnuSearchforHelpon") ||
             a->objectName() == QLatin1String("mnuRefractionIndexTable") ||
             a->objectName() == QLatin1String("mnuAboutRaybench") || a->objectName() == QLatin1String("mnuOptions") ||
-            a->objectName() == QLatin1String("mnuExit") || a->objectName() == QLatin1String("mnuExperimenter"))
+            a->objectName() == QLatin1String("mnuExit") || a->objectName() == QLatin1String("mnuExperimenter") ||
+            a->objectName() == QLatin1String("mnuNewExperiment") || a->objectName() == QLatin1String("mnuOpenExperiment") ||
+            a->objectName() == QLatin1String("mnuSaveExperimentAs"))
             continue;
         a->trigger();
     }
