@@ -628,7 +628,8 @@ void ToolbarCommand(int index)
         break;
     case 1:
         triggerMenuItem(ToolbarMenuItem(1));
-        SetStatusText(QStringLiteral("This is the game. Here, you will use what you know about reflection and refraction."));
+        SetStatusText(
+            QStringLiteral("This is the game. Here, you will use what you know about reflection and refraction."));
         break;
     case 2: setUpArrowPointer(); break;
     default:
