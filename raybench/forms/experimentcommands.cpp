@@ -119,27 +119,6 @@ Toolbar* ToolbarOfMain()
     return w ? w->findChild<Toolbar*>(QStringLiteral("Toolbar")) : nullptr;
 }
 
-void DisableDrawingButtons()
-{
-    if (Toolbar* tb = ToolbarOfMain()) {
-        for (int i = 3; i <= 7; ++i) tb->SetButtonEnabled(i, false);
-    }
-}
-
-void EnableDrawingButtons()
-{
-    if (Toolbar* tb = ToolbarOfMain()) {
-        for (int i = 3; i <= 6; ++i) tb->SetButtonEnabled(i, true);
-    }
-    EnableRunButtonWithObjects();
-}
-
-void EnableRunButtonWithObjects()
-{
-    if (ExperimentScene().ObjectCount <= 0) return;
-    if (Toolbar* tb = ToolbarOfMain()) tb->SetButtonEnabled(7, true);
-}
-
 void DrawMirrorCommand()
 {
     drawShape(QStringLiteral("Drawing Mirror: Click 2 places. Press 'Esc' to Cancel."), 2, QStringLiteral("Mirror"));

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "toolbar.h"  // the drawing buttons' states
 // The commands of the main window's Experimenter menu. The toolbar repeats several of
 // them. Every command does nothing while no Experimenter is open.
 
@@ -36,13 +38,6 @@ void SetRefractionIndexCommand();
 // The shift of object k from its x and y prompts on, with the crossing test that moves a
 // refused object back (shared with the context menu).
 void ShiftObjectPrompts(int16_t k);
-
-// Toolbar buttons 3 to 7 disabled, as while an object is drawn or the ray is placed.
-void DisableDrawingButtons();
-// Buttons 3 to 6 enabled, and 7 when there are objects.
-void EnableDrawingButtons();
-// Button 7 enabled when there are objects.
-void EnableRunButtonWithObjects();
 
 // The main window and its toolbar, when they exist.
 Raybench* MainForm();

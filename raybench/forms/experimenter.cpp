@@ -129,24 +129,14 @@ void Experimenter::TakeFocus()
 
 void Experimenter::Activate()
 {
-    if (Toolbar* tb = ToolbarOfMain()) {
-        for (int i = 3; i <= 16; ++i) {
-            tb->SetButtonVisible(i, true);
-            tb->SetButtonEnabled(i, true);
-        }
-        tb->SetButtonEnabled(7, ExperimentScene().ObjectCount > 0);
-    }
+    // While the Run Window is open the drawing buttons stay disabled.
+    ShowExperimenterButtons(TheGoWindow() != nullptr);
     if (Raybench* main = MainForm()) frame::ShowControl(main->mnuExperiment->menuAction());
 }
 
 void Experimenter::Deactivate()
 {
-    if (Toolbar* tb = ToolbarOfMain()) {
-        for (int i = 3; i <= 16; ++i) {
-            tb->SetButtonEnabled(i, false);
-            tb->SetButtonVisible(i, false);
-        }
-    }
+    HideExperimenterButtons();
     if (Raybench* main = MainForm()) frame::HideControl(main->mnuExperiment->menuAction());
 }
 

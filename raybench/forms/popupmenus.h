@@ -1,5 +1,5 @@
 #pragma once
-// The object context menu that the Experimenter opens over an object.
+// The context menu of an experiment object.
 
 #include <QPoint>
 
@@ -7,9 +7,8 @@
 
 namespace raybench {
 
-// Pops up the context menu of an experiment object at a screen position and returns
-// when the menu has closed and the chosen item's command has run. PickedObject holds
-// the object meanwhile.
+// Pops up the menu of the hidden form PopupMenus at the pointer; the chosen item acts on
+// the given object. Returns when the menu has closed and its item's command has run.
 void ShowObjectContextMenu(int16_t object, QPoint globalPos);
 
 }  // namespace raybench

@@ -82,8 +82,7 @@ Raybench::Raybench(QWidget* parent) : QMainWindow(parent)
     toolbarPalette.setColor(QPalette::Window, grey);
     picToolbar->setPalette(toolbarPalette);
     column->addWidget(picToolbar);
-    auto* toolbar = new Toolbar(picToolbar);
-    toolbar->setGeometry(0, 0, 1, 1);
+    auto* toolbar = new Toolbar(picToolbar);  // fills the strip
 
     // Holds the toolbar buttons' pictures; never shown.
     picToolbarPic = new QWidget(body);
@@ -101,6 +100,7 @@ Raybench::Raybench(QWidget* parent) : QMainWindow(parent)
     lblStatus = picStatusBar->lblStatus;
     Line = picStatusBar->Line;
     column->addWidget(picStatusBar);
+    toolbar->AttachStatusBar(picStatusBar, lblStatus);
     setCentralWidget(body);
 
     Timer1 = new QTimer(this);
@@ -128,6 +128,11 @@ Raybench::Raybench(QWidget* parent) : QMainWindow(parent)
     frame::ShowControl(findChild<QAction*>(QStringLiteral("mnuHelpTopics")));
     // 6.
     applyToolbarSetting();
+    // 7. The Experimenter's buttons appear while it is active.
+    for (int i = 3; i < Toolbar::ButtonCount; ++i) {
+        toolbar->SetButtonVisible(i, false);
+        toolbar->SetButtonEnabled(i, false);
+    }
     // 8.
     frame::platform::SetScreenPointer(frame::platform::ScreenPointer::Default);
     frame::frameState().MainForm = this;

@@ -357,6 +357,13 @@ void TestExperimenter::pickingTopmostStrictlyInside()
 void TestExperimenter::pickHintOnMouseDown()
 {
     f.addObject({{100, 60}, {160, 60}, {130, 120}}, 1.5f, QStringLiteral("Transparent Triangle"));
+    // The context menu that pops up is closed again without a choice.
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    closer.start();
     f.press(130, 80);
     QCOMPARE(f.status(), QStringLiteral(" This is object #1, Transparent Triangle. Index of Refraction: 1.5"));
     QCOMPARE(state().PickedObject, int16_t(0));  // back to 0 when the menu has closed

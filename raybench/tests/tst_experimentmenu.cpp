@@ -500,8 +500,21 @@ void TestExperimentMenu::dialogCommandsNeedObjects()
     QCOMPARE(f.dialogs->messages[0].prompt, kNoObjects);
     QCOMPARE(f.dialogs->messages[1].prompt, kNoObjects);
     objects(1);
+    // With an object the dialogs open; each is closed by its own button.
+    QStringList opened;
+    auto closeWith = [&](const char* button) {
+        QTimer::singleShot(0, f.context.get(), [&opened, button] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            opened << dialog->objectName();
+            if (auto* b = dialog->findChild<QPushButton*>(QString::fromLatin1(button))) b->click();
+        });
+    };
+    closeWith("cmdDone");
     item("mnuRotateObject")->trigger();
+    closeWith("cmdOK");
     item("mnuEditVertices")->trigger();
+    QCOMPARE(opened, (QStringList{QStringLiteral("Rotation"), QStringLiteral("EditVertices")}));
     QCOMPARE(f.dialogs->messages.size(), 2);
 }
 
