@@ -266,6 +266,7 @@ void TestMainWindow::laterCommandsDoNothingYet()
             a->objectName() == QLatin1String("mnuAboutRaybench") || a->objectName() == QLatin1String("mnuOptions") ||
             a->objectName() == QLatin1String("mnuExit"))
             continue;
+        if (a->objectName() == QLatin1String("mnuGame")) continue;  // opens the Game window
         a->trigger();
     }
     QVERIFY(dialogs.messages.isEmpty());
