@@ -220,7 +220,22 @@ QString Game::chooseGameFile()
     return openGameFileDialog(main_);
 }
 
-void Game::gameTimerTick() { GameTimerTick(*this); }
+void Game::gameTimerTick()
+{
+    const bool dragging = Drag.DragObject > 0;
+    if (!GameTimerTick(*this) || !dragging) return;
+    // The time-out's box took the mouse from a drag whose release will not come: the
+    // drag ends, and the object stays where the new round drew it.
+    Drag.DragObject = 0;
+    hideDragImage();
+}
+
+void Game::hideDragImage()
+{
+    picDrag->setPicture(QImage());
+    picDrag->move(frame::platform::ScreenWidthPixels(), frame::platform::ScreenHeightPixels());
+    picDrag->hide();
+}
 
 void Game::closeEvent(QCloseEvent* event)
 {
@@ -290,9 +305,7 @@ void Game::mouseMoveEvent(QMouseEvent* event)
 void Game::mouseReleaseEvent(QMouseEvent*)
 {
     unsetCursor();
-    picDrag->setPicture(QImage());
-    picDrag->move(frame::platform::ScreenWidthPixels(), frame::platform::ScreenHeightPixels());
-    picDrag->hide();
+    hideDragImage();
     // The window may close inside the shot's boxes; it is deleted only after this returns.
     DropGameDrag(*this, Drag);
 }

@@ -76,6 +76,7 @@ private:
     void setGameMenu(bool active);
     void connectGameMenu();
     void gameTimerTick();
+    void hideDragImage();
 
     Raybench* main_ = nullptr;
     QMdiSubWindow* sub_ = nullptr;

@@ -130,6 +130,7 @@ private slots:
     void timerDoesNotTickIntoAGameBox_data();
     void timerDoesNotTickIntoAGameBox();
     void newGameStartsItsOwnCount();
+    void timeOutEndsADrag();
     void noKeepsTheWholeProgramOpen();
     void closingTheGameWindowEndsTheGame();
 
@@ -234,7 +235,8 @@ void TestGameWindow::draggingMovesTheObjectAndShoots()
     const QList<QPoint> square = verticesOf(4);
 
     QTest::mousePress(game, Qt::LeftButton, {}, QPoint(60, 50));
-    QCOMPARE(statusLine(*main), QStringLiteral("This is object #4, Transparent Quadrilateral. Index of Refraction: 1.72"));
+    QCOMPARE(statusLine(*main),
+             QStringLiteral("This is object #4, Transparent Quadrilateral. Index of Refraction: 1.72"));
     QCOMPARE(game->Drag.DragObject, int16_t(4));
     QVERIFY(game->picDrag->isVisible());
     QVERIFY(!game->picDrag->isEnabled());
@@ -551,6 +553,25 @@ void TestGameWindow::newGameStartsItsOwnCount()
     QCOMPARE(g.TimerSeconds, int16_t(1));
 }
 
+void TestGameWindow::timeOutEndsADrag()
+{
+    Game* game = playDefaultGame();
+    QVERIFY(game);
+    const QList<QPoint> square = verticesOf(4);
+    QTest::mousePress(game, Qt::LeftButton, {}, QPoint(55, 55));
+    moveMouse(game, QPoint(55, 155), Qt::LeftButton);
+    GameScene().TimerSeconds = 59;
+    // The time-out's box takes the mouse; the drag's release never reaches the window.
+    QTRY_COMPARE_WITH_TIMEOUT(GameScene().GamesPlayed, int16_t(1), 2000);
+    QCOMPARE(dialogs->messages[0].prompt, QStringLiteral("Your time is up!!"));
+    QCOMPARE(game->Drag.DragObject, int16_t(0));
+    QVERIFY(!game->picDrag->isVisible());
+    // A later press beside every object and its release move nothing.
+    QTest::mousePress(game, Qt::LeftButton, {}, QPoint(400, 150));
+    QTest::mouseRelease(game, Qt::LeftButton, {}, QPoint(400, 150));
+    QCOMPARE(verticesOf(4), square);
+}
+
 void TestGameWindow::noKeepsTheWholeProgramOpen()
 {
     Game* game = playDefaultGame();
@@ -576,7 +597,8 @@ void TestGameWindow::noKeepsTheWholeProgramOpen()
     QVERIFY(main->close());
     QCOMPARE(dialogs->messages.size(), 2);
     QCOMPARE(dialogs->messages[1].prompt,
-             QStringLiteral("You won 0 games out of 0 games. You didn't even complete one game. I hope you will soon."));
+             QStringLiteral("You won 0 games out of 0 games. You didn't even complete one game. "
+                            "I hope you will soon."));
     QCOMPARE(ends->codes, QList<int>{0});
 }
 
