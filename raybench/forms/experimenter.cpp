@@ -1,5 +1,7 @@
 #include "experimenter.h"
 
+#include "game.h"
+
 #include "experimentcommands.h"
 #include "gowindow.h"
 #include "popupmenus.h"
@@ -664,10 +666,12 @@ frame::Canvas* ExperimenterCanvas()
 
 void RedrawScene(QWidget* window)
 {
-    auto* ex = qobject_cast<Experimenter*>(window);
-    if (!ex) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(window)) ex = qobject_cast<Experimenter*>(sub->widget());
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window)) window = sub->widget();
+    if (auto* game = qobject_cast<Game*>(window)) {
+        RedrawGameWithOverlay(*game);
+        return;
     }
+    auto* ex = qobject_cast<Experimenter*>(window);
     if (!ex) return;
     QPointer<Experimenter> guard(ex);
     frame::platform::SetScreenPointer(frame::platform::ScreenPointer::Hourglass);

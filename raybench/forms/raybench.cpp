@@ -1,8 +1,8 @@
 #include "raybench.h"
 
-#include "filecommands.h"
-
 #include "experimentcommands.h"
+#include "filecommands.h"
+#include "game.h"
 #include "toolbar.h"
 
 #include "appinfo.h"
@@ -149,7 +149,8 @@ void Raybench::buildMenus()
 
     mnuRaybench = addMenu(bar, "mnuRaybench", tr("&Raybench"));
     addItem(mnuRaybench, "mnuExperimenter", tr("&Experimenter"), ctrl(Qt::Key_E));
-    addItem(mnuRaybench, "mnuGame", tr("&Game"), ctrl(Qt::Key_G));
+    QAction* game = addItem(mnuRaybench, "mnuGame", tr("&Game"), ctrl(Qt::Key_G));
+    connect(game, &QAction::triggered, this, [this] { ShowGame(this); });
     QAction* options = addItem(mnuRaybench, "mnuOptions", tr("&Options..."));
     connect(options, &QAction::triggered, this, [this] {
         raybench::Options dialog(this);

@@ -268,6 +268,7 @@ void TestMainWindow::laterCommandsDoNothingYet()
             a->objectName() == QLatin1String("mnuNewExperiment") || a->objectName() == QLatin1String("mnuOpenExperiment") ||
             a->objectName() == QLatin1String("mnuSaveExperimentAs"))
             continue;
+        if (a->objectName() == QLatin1String("mnuGame")) continue;  // opens the Game window
         a->trigger();
     }
     QVERIFY(dialogs.messages.isEmpty());
