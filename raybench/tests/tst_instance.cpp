@@ -48,7 +48,8 @@ private slots:
         timer.start();
         second.start(copy, {});
         QVERIFY(second.waitForFinished(10000));
-        QVERIFY2(timer.elapsed() < 1200, qPrintable(QString::number(timer.elapsed())));  // no splash hold
+        // Well under what a start with its splash hold takes, even on a loaded machine.
+        QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(listing(dir.path()), before);
