@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include "clipping.h"
+
 #include "platform/windows.h"
 
 #include <QFontMetrics>
@@ -71,36 +73,6 @@ double roundPixel(double v) { return std::nearbyint(v); }
 int clampToInt(double v) { return static_cast<int>(std::clamp(v, -kLimit, kLimit)); }
 
 bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
-
-// Cuts the segment to the square of side 2 * kLimit round the origin (Liang-Barsky).
-// Returns false when nothing of it is left.
-bool clipSegment(double& x1, double& y1, double& x2, double& y2)
-{
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 + kLimit, kLimit - x1, y1 + kLimit, kLimit - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-    }
-    const double ox = x1, oy = y1;
-    x1 = ox + t0 * dx;
-    y1 = oy + t0 * dy;
-    x2 = ox + t1 * dx;
-    y2 = oy + t1 * dy;
-    return true;
-}
 
 // Cuts a polygon to the same square (Sutherland-Hodgman). Winding numbers of points
 // inside the square are kept, so both fill rules give the same pixels there.
@@ -454,7 +426,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<Colo
     double ax = roundPixel(ToPixelX(x1)), ay = roundPixel(ToPixelY(y1));
     double bx = roundPixel(ToPixelX(x2)), by = roundPixel(ToPixelY(y2));
     if (!finite(ax, ay) || !finite(bx, by)) return;
-    if (!clipSegment(ax, ay, bx, by)) return;
+    if (!ClipSegment(ax, ay, bx, by, -kLimit, kLimit)) return;
     const QPoint a(static_cast<int>(roundPixel(ax)), static_cast<int>(roundPixel(ay)));
     const QPoint b(static_cast<int>(roundPixel(bx)), static_cast<int>(roundPixel(by)));
     if (drawWidth_ == 1) {
