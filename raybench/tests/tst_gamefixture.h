@@ -3,6 +3,7 @@
 // recorded calls, and scripted file choices and typed numbers.
 
 #include "game.h"
+#include "scenefixtures.h"
 #include "scenepaint.h"
 
 #include <QImage>
@@ -90,18 +91,7 @@ inline frame::ColorRef rgb(const QImage& image, int x, int y) { return frame::Fr
 inline raybench::SceneObject makeObject(std::initializer_list<QPoint> vertices, float index,
                                         const QString& type = QStringLiteral("Test Object"))
 {
-    raybench::SceneObject o;
-    o.RefractionIndex = index;
-    int k = 0;
-    for (const QPoint& p : vertices) {
-        ++k;
-        o.X[size_t(k)] = static_cast<int16_t>(p.x());
-        o.Y[size_t(k)] = static_cast<int16_t>(p.y());
-    }
-    o.NumVertices = static_cast<int16_t>(k);
-    raybench::ComputeCenterAndMaxWidth(o);
-    o.ObjectType = type;
-    return o;
+    return raybench::testing::MakeObject(vertices, index, type);
 }
 
 // The built-in game on the host's window, as StartGame puts it in force.
