@@ -3,6 +3,7 @@
 
 #include "scene.h"
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 
@@ -11,7 +12,7 @@
 namespace raybench::testing {
 
 // An object through the given vertices, with its centre and MaxWidth as drawing makes them.
-inline SceneObject MakeObject(std::initializer_list<QPoint> vertices, float index = 1.5f, const QString& type = {})
+inline SceneObject MakeObject(const QList<QPoint>& vertices, float index = 1.5f, const QString& type = {})
 {
     SceneObject o;
     o.RefractionIndex = index;
@@ -25,6 +26,11 @@ inline SceneObject MakeObject(std::initializer_list<QPoint> vertices, float inde
     ComputeCenterAndMaxWidth(o);
     o.ObjectType = type;
     return o;
+}
+
+inline SceneObject MakeObject(std::initializer_list<QPoint> vertices, float index = 1.5f, const QString& type = {})
+{
+    return MakeObject(QList<QPoint>(vertices), index, type);
 }
 
 }  // namespace raybench::testing

@@ -10,6 +10,7 @@
 #include "raybench.h"
 #include "rotation.h"
 #include "scene.h"
+#include "scenefixtures.h"
 #include "state.h"
 
 #include <QAction>
@@ -38,16 +39,7 @@ using Points = QList<QPoint>;
 
 SceneObject makeObject(const Points& points, int tag, float index = 1.5f)
 {
-    SceneObject o;
-    o.RefractionIndex = index;
-    o.NumVertices = static_cast<int16_t>(points.size());
-    for (int i = 0; i < points.size(); ++i) {
-        o.X[size_t(i + 1)] = static_cast<int16_t>(points[i].x());
-        o.Y[size_t(i + 1)] = static_cast<int16_t>(points[i].y());
-    }
-    ComputeCenterAndMaxWidth(o);
-    o.ObjectType = QStringLiteral("Transparent Triangle %1").arg(tag);
-    return o;
+    return raybench::testing::MakeObject(points, index, QStringLiteral("Transparent Triangle %1").arg(tag));
 }
 
 // n small triangles side by side, told apart by their type text's number.

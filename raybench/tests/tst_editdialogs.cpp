@@ -10,6 +10,7 @@
 #include "numbers.h"
 #include "rotation.h"
 #include "scene.h"
+#include "scenefixtures.h"
 #include "sceneedit.h"
 #include "state.h"
 #include "twips.h"
@@ -35,16 +36,7 @@ using Points = QList<QPoint>;
 
 SceneObject makeObject(const Points& points, float index = 1.5f)
 {
-    SceneObject o;
-    o.RefractionIndex = index;
-    o.NumVertices = static_cast<int16_t>(points.size());
-    for (int i = 0; i < points.size(); ++i) {
-        o.X[size_t(i + 1)] = static_cast<int16_t>(points[i].x());
-        o.Y[size_t(i + 1)] = static_cast<int16_t>(points[i].y());
-    }
-    ComputeCenterAndMaxWidth(o);
-    o.ObjectType = QStringLiteral("Transparent Polygon");
-    return o;
+    return raybench::testing::MakeObject(points, index, QStringLiteral("Transparent Polygon"));
 }
 
 void setScene(const QList<Points>& objects)

@@ -10,6 +10,7 @@
 #include "raybench.h"
 #include "scene.h"
 #include "scenedraw.h"
+#include "scenefixtures.h"
 #include "state.h"
 #include "toolbar.h"
 
@@ -138,16 +139,8 @@ struct Fixture {
     // An object put straight into the scene and drawn.
     int addObject(const std::vector<QPoint>& vertices, float index, const QString& type = QStringLiteral("Transparent Polygon"))
     {
-        SceneObject o;
-        o.RefractionIndex = index;
-        o.NumVertices = static_cast<int16_t>(vertices.size());
-        for (size_t k = 0; k < vertices.size(); ++k) {
-            o.X[k + 1] = static_cast<int16_t>(vertices[k].x());
-            o.Y[k + 1] = static_cast<int16_t>(vertices[k].y());
-        }
-        ComputeCenterAndMaxWidth(o);
-        o.ObjectType = type;
-        const int k = ExperimentScene().append(o);
+        const int k = ExperimentScene().append(
+            raybench::testing::MakeObject(QList<QPoint>(vertices.begin(), vertices.end()), index, type));
         ex->Redraw();
         return k;
     }
