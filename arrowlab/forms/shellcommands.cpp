@@ -1,14 +1,24 @@
 #include "shellcommands.h"
 
+#include "selectapp.h"
+
 namespace arrowlab {
 
-MenuCommand NewApplicationCommand() { return {}; }
+MenuCommand NewApplicationCommand() { return &NewApplication; }
 MenuCommand TutorialCommand() { return {}; }
 MenuCommand AngleBetweenCommand() { return {}; }
 MenuCommand ComponentsAlongCommand() { return {}; }
 MenuCommand CrossProductsCommand() { return {}; }
 MenuCommand DotProductsCommand() { return {}; }
 MenuCommand OptionsCommand() { return {}; }
+
+MenuCommand VectorPropertiesDialog() { return {}; }
+MenuCommand MoveVectorDialog() { return {}; }
+MenuCommand ScalarMultipleDialog() { return {}; }
+MenuCommand WindowPropertiesDialog() { return {}; }
+MenuCommand ChangeViewpointDialog() { return {}; }
+
+std::function<VectorWindow*()> New3DWindowFactory() { return {}; }
 
 void InitTutorialTables() {}
 
