@@ -140,6 +140,8 @@ void NewApplication()
         QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowIcon(window->windowIcon());
+        // The window's designed outer size.
+        sub->resize(frame::platform::TwipsToPixelsX(6504), frame::platform::TwipsToPixelsY(6072));
         window->show();
         main->mdiArea()->setActiveSubWindow(sub);
     }

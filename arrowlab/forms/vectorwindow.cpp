@@ -13,7 +13,11 @@ namespace arrowlab {
 
 VectorWindow::VectorWindow(QWidget* parent) : frame::CanvasWidget(parent, frame::RGB(255, 255, 255)) {}
 
-void VectorWindow::SendApplicationMessage(int16_t n) { SendKindMessage(*this, n); }
+void VectorWindow::SendApplicationMessage(int16_t n)
+{
+    if (onMessage) onMessage(n);
+    SendKindMessage(*this, n);
+}
 
 void VectorWindow::ShowWindowProperties()
 {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace arrowlab {
 
@@ -101,6 +102,9 @@ public:
     QStringList KindCaptions;
     int16_t KindCaptionCount = 0;
     int16_t AxisPropertiesPending = 0;
+
+    // Tests watch the messages the window sends: called before the kind's handler.
+    std::function<void(int16_t)> onMessage;
 
     // Activate: the shell's active-window variables and message 6; Deactivate: the
     // cursor pane back to (0, 0). The main window calls them as the MDI activation moves.

@@ -10,6 +10,10 @@
 #include "state.h"
 #include "toolbox.h"
 #include "pmenu.h"
+#include "frmapply2d.h"
+
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include "helpers.h"
 #include "platform/windows.h"
 
@@ -20,6 +24,10 @@
 #include <QPointer>
 #include <QTest>
 
+#include <QMenu>
+
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace arrowlab::testing {
@@ -51,8 +59,93 @@ struct ShellFixture {
         ResetState();
         frame::ResetFrameState();
     }
+    // A 2D vector window of the kind, as New Application opens it.
+    frmApply2d* open2D(int kind = 1)
+    {
+        state().DialogResult = QVariant::fromValue<int16_t>(static_cast<int16_t>(kind - 1));
+        auto* w = new frmApply2d;
+        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->resize(440, 420);
+        w->show();
+        main->mdiArea()->setActiveSubWindow(sub);
+        return w;
+    }
+
     ShellFixture(const ShellFixture&) = delete;
     ShellFixture& operator=(const ShellFixture&) = delete;
 };
+
+// The widget position of a point in the window's units.
+inline QPoint widgetPos(const frmApply2d& w, float x, float y)
+{
+    const QPointF p = w.ToClientPixel(x, y);
+    return w.ClientRect().topLeft() + QPoint(int(std::lround(p.x())), int(std::lround(p.y())));
+}
+
+// Sends a mouse event at a point in window units; buttons are those held afterwards
+// (for a move, those held during it).
+inline void mouse(frmApply2d& w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, float x, float y,
+                  Qt::KeyboardModifiers mods = {})
+{
+    const QPointF local = widgetPos(w, x, y);
+    QMouseEvent e(type, local, w.mapToGlobal(local), button, buttons, mods);
+    QApplication::sendEvent(&w, &e);
+}
+
+// A left drag from one point to another, through a point between them.
+inline void leftDrag(frmApply2d& w, float x1, float y1, float x2, float y2, Qt::KeyboardModifiers mods = {})
+{
+    mouse(w, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, x1, y1, mods);
+    mouse(w, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, (x1 + x2) / 2, (y1 + y2) / 2, mods);
+    mouse(w, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, x2, y2, mods);
+    mouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, x2, y2, mods);
+}
+
+// Runs the check once a popup menu with this name is open, then picks the item (or
+// closes the menu with Esc when item is empty). It acts only once the menu has been
+// open for a few ticks: a close that comes while the menu is still popping up would be
+// lost to the menu's own event loop.
+inline void whenMenuOpens(const QString& menuName, const QString& item, std::function<void(QMenu*)> check = {})
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    auto seen = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, menuName, item, check, seen] {
+        QMenu* menu = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible() && m->objectName() == menuName) menu = m;
+        constexpr int acted = 100;
+        if (!menu) {
+            if (*seen >= acted) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
+        if (*seen >= acted) {
+            QTest::keyClick(menu, Qt::Key_Escape);  // still open after the pick
+            return;
+        }
+        if (++*seen < 3) return;
+        *seen = acted;
+        if (check) check(menu);
+        QAction* action = nullptr;
+        for (QAction* a : menu->findChildren<QAction*>())
+            if (a->objectName() == item) action = a;
+        if (!action) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        // An item of a submenu (the check marks) toggles as a click would; Esc then closes.
+        if (action->parent() != menu) {
+            action->trigger();
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    });
+    timer->start();
+}
 
 }  // namespace arrowlab::testing

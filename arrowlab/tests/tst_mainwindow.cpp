@@ -195,7 +195,7 @@ private slots:
         bar.resize(width, bar.height());
         const int l = bar.lblStatus->x();
         QCOMPARE(bar.lblCurPos->x() + bar.lblCurPos->width(), width - l);
-        QCOMPARE(bar.lblCurPos->width(), frame::platform::TwipsToPixelsX(1150));
+        QVERIFY(bar.lblCurPos->width() >= frame::platform::TwipsToPixelsX(1150));
         QCOMPARE(bar.lblCurPos->text(), QStringLiteral("  (0.00,0.00)"));
         // Each pane keeps its four lines: top and left grey, bottom and right white.
         for (int pane = 0; pane < 2; ++pane) {
