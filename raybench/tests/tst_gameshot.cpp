@@ -8,7 +8,7 @@
 #include "frame_testing.h"
 #include "game.h"
 #include "platform/random.h"
-#include "scenepaint.h"
+#include "scenedraw.h"
 #include "state.h"
 
 #include <QtTest>
@@ -20,11 +20,11 @@ using gametest::TestGameHost;
 
 namespace {
 
-int redPixels(const QImage& image)
+int redPixels(const frame::Canvas& canvas)
 {
     int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += rgb(image, x, y) == SceneColors::Ray;
+    for (int y = 0; y < canvas.PixelHeight(); ++y)
+        for (int x = 0; x < canvas.PixelWidth(); ++x) n += rgb(canvas, x, y) == SceneColors::Ray;
     return n;
 }
 
@@ -129,7 +129,7 @@ private slots:
         QFETCH(GameRayStepResult, result);
         TestGameHost host;
         GameScene().append(gametest::makeObject({{100, 0}, {100, 100}, {160, 100}, {160, 0}}, index));
-        PaintScene(host.canvas, GameScene());
+        DrawScene(host.canvas, GameScene());
         gametest::setBeam(50, 50, 51, 50);
         setTarget(targetX, 50, 6);
         QCOMPARE(TraceGameRayStep(host.canvas), result);
@@ -141,7 +141,7 @@ private slots:
     {
         TestGameHost host;
         GameScene().append(gametest::makeObject({{100, 0}, {100, 100}}, 0.0f));
-        PaintScene(host.canvas, GameScene());
+        DrawScene(host.canvas, GameScene());
         gametest::setBeam(50, 50, 51, 50);
         setTarget(500, 240, 6);
         QCOMPARE(TraceGameRayStep(host.canvas), GameRayStepResult::Boundary);
@@ -227,7 +227,7 @@ private slots:
         setTarget(190, 114, 9);
         // The window shrinks to leave no free place while the hit is shown.
         dialogs.onMessage = [&](const frame::MessageBoxCall& call) {
-            if (call.prompt == QLatin1String("You hit the target!!")) host.canvas = TestGameHost::blank(60, 40);
+            if (call.prompt == QLatin1String("You hit the target!!")) host.canvas.Resize(QSize(60, 40));
         };
         PlayGameShot(host);
         const QStringList shown = prompts(dialogs);
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(shown[4], QStringLiteral("Do you want to load the default game?"));  // then a new choice
         QCOMPARE(shown[5], QStringLiteral("Game Description: This is the default game."));
         QVERIFY(shown[6].startsWith(QStringLiteral("Your objective")));
-        QCOMPARE(host.canvas.size(), QSize(522, 247));
+        QCOMPARE(host.canvas.PixelSize(), QSize(522, 247));
         QCOMPARE(host.targets.size(), 1);
         QCOMPARE(GameScene().GamesWon, int16_t(1));
     }
