@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 using namespace raybench;
 using namespace frame::testing;
 using gametest::rgb;
@@ -135,6 +137,35 @@ private slots:
         QCOMPARE(TraceGameRayStep(host.canvas), result);
         QCOMPARE(GameScene().RayStartX, 100.0f);  // the step goes on as usual
         QCOMPARE(rgb(host.canvas, 75, 50), SceneColors::Ray);
+    }
+
+    void grazingBeamIsRefracted_data()
+    {
+        QTest::addColumn<double>("incidence");
+        QTest::newRow("80 degrees") << 80.0;
+        QTest::newRow("85 degrees") << 85.0;
+    }
+
+    void grazingBeamIsRefracted()
+    {
+        QFETCH(double, incidence);
+        const double a = incidence * 3.14159265358979 / 180.0;
+        TestGameHost host;
+        GameScene().MainRefractionIndex = 1.0f;
+        GameScene().append(gametest::makeObject({{50, 120}, {500, 120}, {500, 230}, {50, 230}}, 1.5f));
+        DrawScene(host.canvas, GameScene());
+        // Down and to the right onto the top face at (300, 120).
+        const double sx = 300 - 100 * std::sin(a), sy = 120 - 100 * std::cos(a);
+        gametest::setBeam(float(sx), float(sy), float(sx + 10 * std::sin(a)), float(sy + 10 * std::cos(a)));
+        setTarget(10, 10, 6);
+        QCOMPARE(TraceGameRayStep(host.canvas), GameRayStepResult::Boundary);
+        const GameSceneRecord& g = GameScene();
+        QVERIFY(std::abs(g.RayStartY - 120.0f) < 0.01f);
+        const double dx = g.RayNextX - g.RayStartX, dy = g.RayNextY - g.RayStartY;
+        const double refracted = std::atan2(dx, dy);
+        const double snell = std::asin(std::sin(a) / 1.5);
+        QVERIFY2(std::abs(refracted - snell) < 3.14159265358979 / 180.0,
+                 qPrintable(QStringLiteral("%1 rad, Snell %2 rad").arg(refracted).arg(snell)));
     }
 
     void beamDotStaysOnTop()

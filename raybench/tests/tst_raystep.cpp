@@ -123,6 +123,10 @@ private slots:
         QTest::newRow("30 degrees") << 30.0;
         QTest::newRow("60 degrees") << 60.0;
         QTest::newRow("10 degrees") << 10.0;
+        // At grazing incidence samples along the ray would both land on the outline.
+        QTest::newRow("80 degrees") << 80.0;
+        QTest::newRow("85 degrees") << 85.0;
+        QTest::newRow("89 degrees") << 89.0;
     }
 
     void refractionFollowsSnellsLaw()
