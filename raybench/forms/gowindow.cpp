@@ -34,6 +34,43 @@ QPointer<GoWindow> current;
 constexpr int kMargin = 3;
 constexpr int kGap = 2;
 
+// Keeps the Run Window above the other child windows: whenever one of them is activated
+// or raised (Go gives the Experimenter the focus, a maximised Experimenter fills the
+// workspace), the Run Window is raised again, without taking the focus.
+class KeepOnTop : public QObject {
+public:
+    KeepOnTop(QMdiSubWindow* sub, QMdiArea* area) : QObject(sub), sub_(sub), area_(area)
+    {
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { raise(); });
+        for (QMdiSubWindow* other : area->subWindowList())
+            if (other != sub) other->installEventFilter(this);
+    }
+
+    void raise()
+    {
+        if (!sub_->isVisible() || raising_) return;
+        const QList<QMdiSubWindow*> order = area_->subWindowList(QMdiArea::StackingOrder);
+        if (!order.isEmpty() && order.last() == sub_) return;
+        raising_ = true;
+        sub_->raise();
+        raising_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ZOrderChange || event->type() == QEvent::WindowStateChange ||
+            event->type() == QEvent::Show)
+            raise();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMdiSubWindow* sub_;
+    QMdiArea* area_;
+    bool raising_ = false;
+};
+
 }  // namespace
 
 GoWindow::GoWindow(QWidget* parent) : QWidget(parent)
@@ -176,7 +213,10 @@ GoWindow* TheGoWindow() { return current && !current->unloaded() ? current.data(
 GoWindow* ShowGoWindow()
 {
     if (GoWindow* go = TheGoWindow()) {
-        if (QMdiSubWindow* sub = go->subWindow()) sub->show();
+        if (QMdiSubWindow* sub = go->subWindow()) {
+            sub->show();
+            sub->raise();
+        }
         return go;
     }
     Raybench* main = MainForm();
@@ -192,7 +232,9 @@ GoWindow* ShowGoWindow()
     sub->adjustSize();
     sub->setFixedSize(sub->size());
     sub->move(TwipsToPixelsX(7950), 0);
+    auto* keeper = new KeepOnTop(sub, main->mdiArea());
     sub->show();
+    keeper->raise();
     return go;
 }
 
