@@ -139,11 +139,17 @@ public:
     }
     QStringList log;  // what each step saw, for the test to compare
 
+    // A page is up (every page has its first label) and no box is open in front of it.
+    static bool pageShowing()
+    {
+        Tutor* p = PageWindow();
+        return p && !QApplication::activeModalWidget() && p->lblElement(1) && p->lblElement(1)->isVisible();
+    }
     static Step click(const char* name)
     {
         return [name] {
             auto* b = PageWindow() ? PageWindow()->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
-            if (!b || QApplication::activeModalWidget()) return false;
+            if (!b || !pageShowing()) return false;
             b->click();
             return true;
         };
@@ -162,7 +168,7 @@ public:
     Step note(std::function<QString()> what)
     {
         return [this, what] {
-            if (QApplication::activeModalWidget()) return false;
+            if (!pageShowing()) return false;
             log << what();
             return true;
         };
