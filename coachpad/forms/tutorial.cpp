@@ -204,26 +204,28 @@ void clsTutorial::ShowTitlePage()
     const QFont plain = PageFont(QStringLiteral("MS Sans Serif"), 10, false, false, false);
     QFont bold = plain;
     bold.setBold(true);
-    const QString authorLabel = QStringLiteral("Tutorial Author") +
-                                (Author.contains(QLatin1String("and"), Qt::CaseInsensitive) ? QStringLiteral("s") : QString()) +
-                                QStringLiteral(": ");
-    const QString lines[4][2] = {
-        {QStringLiteral("Name of Tutorial: "), Name},
-        {QStringLiteral("Tutorial Version: "), frame::FormatNumber(Version, QStringLiteral("0.00"))},
-        {authorLabel, Author},
-        {QStringLiteral("Number of Sections: "), QString::number(NSections)},
-    };
     c.SetForeColor(0);
     c.SetCurrentX(20);
     c.SetCurrentY(20);
-    for (const auto& line : lines) {
+    for (const auto& [label, value] : TitlePageLines()) {
         c.SetFont(bold);
-        c.Print(line[0], false);
+        c.Print(label, false);
         c.SetFont(plain);
-        c.Print(line[1], true);
+        c.Print(value, true);
         c.SetCurrentX(20);
         c.SetCurrentY(c.CurrentY() + 10);
     }
+}
+
+QList<QPair<QString, QString>> clsTutorial::TitlePageLines() const
+{
+    const bool several = Author.contains(QLatin1String("and"), Qt::CaseInsensitive);
+    return {
+        {QStringLiteral("Name of Tutorial: "), Name},
+        {QStringLiteral("Tutorial Version: "), frame::FormatNumber(Version, QStringLiteral("0.00"))},
+        {QStringLiteral("Tutorial Author") + (several ? QStringLiteral("s") : QString()) + QStringLiteral(": "), Author},
+        {QStringLiteral("Number of Sections: "), QString::number(NSections)},
+    };
 }
 
 int16_t clsTutorial::ChooseSection()

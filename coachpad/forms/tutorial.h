@@ -3,6 +3,8 @@
 // window. Every way out of the tutorial ends the program through EndTutorial, which
 // removes the working copy first.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <cstdint>
@@ -48,6 +50,8 @@ public:
     void FileCorrupt();
 
     void ShowTitlePage();
+    // The title page's four lines: the bold label and the value after it.
+    QList<QPair<QString, QString>> TitlePageLines() const;
     // The main menu, modal; the chosen section, or 0 after the tutorial was ended.
     int16_t ChooseSection();
 

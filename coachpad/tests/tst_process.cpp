@@ -97,10 +97,15 @@ private slots:
         first.setWorkingDirectory(programDir.path());
         first.start(exe, {QStringLiteral("[T]") + script + QStringLiteral("[/T]"), QStringLiteral("[S]1[/S]")});
         QVERIFY(first.waitForStarted(10000));
-        // Past the splash, playing its page (the working copy is there).
+        // Past the splash and the check, playing its page: only the working copy is there.
         QElapsedTimer wait;
         wait.start();
-        while (temporaryFiles().isEmpty() && wait.elapsed() < 20000) QTest::qWait(50);
+        const auto playing = [&] {
+            const QStringList files = temporaryFiles();
+            return files.size() == 1 && files[0].startsWith(QLatin1String("TSF"));
+        };
+        while (!playing() && wait.elapsed() < 20000) QTest::qWait(50);
+        QTest::qWait(300);
         QCOMPARE(temporaryFiles().size(), 1);
         QCOMPARE(first.state(), QProcess::Running);
         const QStringList before = temporaryFiles();
