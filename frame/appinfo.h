@@ -52,6 +52,14 @@ struct PlayerInfoRecord {
 };
 PlayerInfoRecord PlayerInfoValues();
 
+// The validation text orbitary expects in its planetary data files, built character by
+// character each time it is asked for.
+QString PlanetDataValidation();
+// The validation text that a program's reader expects in data files of the given kind:
+// orbitary's planetary data files carry their own, every other file the program's
+// AppValidation.
+QString ExpectedValidation(Program program, const QString& fileID);
+
 // "Version " + the version with two decimals + one blank.
 QString FormatVersionText(float version);
 
