@@ -36,14 +36,21 @@ constexpr int kGap = 2;
 
 // Keeps the Run Window above the other child windows: whenever one of them is activated
 // or raised (Go gives the Experimenter the focus, a maximised Experimenter fills the
-// workspace), the Run Window is raised again, without taking the focus.
+// workspace), the Run Window is raised again, without taking the focus. While it is open
+// an activated window is not maximised for the maximised one before it, so that neither
+// the small Run Window takes over a maximised Experimenter's state nor the Experimenter
+// loses it.
 class KeepOnTop : public QObject {
 public:
-    KeepOnTop(QMdiSubWindow* sub, QMdiArea* area) : QObject(sub), sub_(sub), area_(area)
+    KeepOnTop(QMdiSubWindow* sub, QMdiArea* area)
+        : QObject(sub), sub_(sub), area_(area),
+          hadOption_(area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation))
     {
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
         connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { raise(); });
         for (QMdiSubWindow* other : area->subWindowList())
             if (other != sub) other->installEventFilter(this);
+        sub->installEventFilter(this);
     }
 
     void raise()
@@ -59,6 +66,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == sub_) {
+            // The Run Window closes: the workspace behaves as before it came.
+            if (event->type() == QEvent::Close) area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, hadOption_);
+            return QObject::eventFilter(watched, event);
+        }
         if (event->type() == QEvent::ZOrderChange || event->type() == QEvent::WindowStateChange ||
             event->type() == QEvent::Show)
             raise();
@@ -68,6 +80,7 @@ protected:
 private:
     QMdiSubWindow* sub_;
     QMdiArea* area_;
+    bool hadOption_;
     bool raising_ = false;
 };
 

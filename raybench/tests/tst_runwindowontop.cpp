@@ -17,11 +17,15 @@ using frame::testing::MsgBoxExAnswer;
 namespace {
 
 const QString kExample = QStringLiteral(SET_SOURCE_DIR "/content/raybench/EXAMPLE.EXP");
+bool maximised = false;  // the Experimenter was maximised by the test
 
 // The window the user sees at the middle of the Run Window: it is on top when that is
 // the Run Window itself.
 bool runWindowOnTop(const Fixture& f)
 {
+    // A maximised Experimenter stays so, and the Run Window keeps its own small frame.
+    if (f.ex && f.ex->subWindow()->isMaximized() != maximised) return false;
+    if (f.go() && f.go()->subWindow() && (f.go()->subWindow()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) return false;
     GoWindow* go = f.go();
     if (!go || !go->subWindow() || !go->subWindow()->isVisible()) return false;
     QMdiSubWindow* sub = go->subWindow();
@@ -54,6 +58,7 @@ private slots:
     void staysAboveTheExperimenter()
     {
         QFETCH(QString, before);
+        maximised = before == QLatin1String("maximised");
         const QString example = f.folder->file(QStringLiteral("EXAMPLE.EXP"));
         QFile::copy(kExample, example);
         if (before == QLatin1String("tour")) {
@@ -102,10 +107,14 @@ private slots:
         QVERIFY(onTopRunning);
         QVERIFY(onTopAfterBatch);
         QVERIFY(!f.go());
+        // Without the Run Window an activated window follows a maximised one again.
+        QVERIFY(!f.main->mdiArea()->testOption(QMdiArea::DontMaximizeSubWindowOnActivation));
+        QCOMPARE(f.ex->subWindow()->isMaximized(), maximised);
     }
 
     void staysAboveWhenTheExperimenterIsActivatedAgain()
     {
+        maximised = false;
         f.ex->subWindow()->resize(760, 500);
         f.addObject({{300, 150}, {380, 150}, {340, 220}}, 1.5f, QStringLiteral("Transparent Triangle"));
         RunExperimentCommand();
