@@ -62,10 +62,8 @@ AppInfoRecord AppInfoValues(Program program)
 
 QString PlanetDataValidation()
 {
-    QString text;
-    text.reserve(static_cast<qsizetype>(sizeof(kPlanetDataCodes)));
-    for (const unsigned char code : kPlanetDataCodes) text += QChar(static_cast<ushort>(code));
-    return text;
+    // Bytes in the files' code page, as the header is read back (0x9E is a letter there).
+    return platform::FromAnsi(QByteArrayView(reinterpret_cast<const char*>(kPlanetDataCodes), sizeof(kPlanetDataCodes)));
 }
 
 QString ExpectedValidation(Program program, const QString& fileID)
