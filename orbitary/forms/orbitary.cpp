@@ -94,11 +94,10 @@ void Orbitary::buildControls()
 
     chkPause = new QCheckBox(QStringLiteral("&Pause"), picOrbitary);
     chkPause->setObjectName(QStringLiteral("chkPause"));
-    QPalette blackGround = chkPause->palette();
-    blackGround.setColor(QPalette::Window, Qt::black);
-    blackGround.setColor(QPalette::WindowText, Qt::white);
-    chkPause->setPalette(blackGround);
-    chkPause->setAutoFillBackground(true);
+    chkPause->setStyleSheet(QStringLiteral(
+        "QCheckBox { color: white; background: black; }"
+        "QCheckBox::indicator { width: 9px; height: 9px; border: 1px solid white; background: black; }"
+        "QCheckBox::indicator:checked { background: white; border: 1px solid white; }"));
     frame::MoveTwips(chkPause, 120, 744);
     chkPause->adjustSize();
     connect(chkPause, &QCheckBox::toggled, this, &Orbitary::pauseClicked);
