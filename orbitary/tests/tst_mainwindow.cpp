@@ -314,6 +314,16 @@ private slots:
         QCOMPARE(f.help.calls[0].data, 0u);
     }
 
+    // The staged help file has the topics that the dialogs and the information window open.
+    void helpFileHasItsTopics()
+    {
+        QFile file(QStringLiteral(SET_STAGE_DIR "/orbitary/ORBITARY.HLP"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        for (const char* topic : {"contents", "9", "10", "11", "12", "13"})
+            QVERIFY2(text.contains(QByteArray("<a name=\"") + topic + "\">"), topic);
+    }
+
     void tutorialStartsThePlayer()
     {
         MainWindowFixture f;
