@@ -283,13 +283,12 @@ bool Orbitary::eventFilter(QObject* watched, QEvent* event)
         return press || release || doubleClick;
     }
 
-    if (press) {
+    if (press || release || doubleClick) {
         for (auto it = pictures_.cbegin(); it != pictures_.cend(); ++it) {
-            if (it->label == watched) {
-                const auto* mouse = static_cast<QMouseEvent*>(event);
-                PicturePopup(it.key(), mouse->globalPosition().toPoint());
-                return true;
-            }
+            if (it->label != watched) continue;
+            // A picture keeps its clicks: only the press, which opens its popup, does anything.
+            if (press) PicturePopup(it.key(), static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            return true;
         }
     }
 

@@ -262,6 +262,10 @@ private slots:
         const QPoint at = w.img(2)->mapToGlobal(QPoint(6, 9));
         QTest::mousePress(w.img(2), Qt::LeftButton, {}, QPoint(6, 9));
         QVERIFY(!shownAt.isNull());
+        // The rest of a click on a picture turns nothing.
+        QTest::mouseRelease(w.img(2), Qt::LeftButton, {}, QPoint(6, 9));
+        QTest::mouseDClick(w.img(2), Qt::LeftButton, {}, QPoint(6, 9));
+        QCOMPARE(w.lblViewpoint->text(), QStringLiteral("(3.00,4.00,0.80)"));
         QVERIFY2((shownAt - at).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(shownAt.x()).arg(shownAt.y())));
     }
 
