@@ -100,8 +100,12 @@ private slots:
 
         orbitary.kill();
         orbitary.waitForFinished(5000);
-        xvfb.kill();
-        xvfb.waitForFinished(5000);
+        // Asked to end, the server removes its lock and socket.
+        xvfb.terminate();
+        if (!xvfb.waitForFinished(5000)) {
+            xvfb.kill();
+            xvfb.waitForFinished(5000);
+        }
 
         QFile written(args);
         QVERIFY2(written.open(QIODevice::ReadOnly), "the player was not started");
