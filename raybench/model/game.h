@@ -21,7 +21,9 @@ class GameHost {
 public:
     virtual ~GameHost() = default;
     // The Game window's persistent drawing, one canvas in pixel scale for the window's
-    // life; its size is the window's inner size.
+    // life. Its pixel size is the window's inner size, where targets and beams may be
+    // placed; its image keeps the largest size the window has had, so a window made
+    // smaller keeps the objects beyond its edges.
     virtual frame::Canvas& gameCanvas() = 0;
     // Something was drawn on the canvas: show it.
     virtual void canvasChanged() {}

@@ -179,10 +179,11 @@ void TestGameWindow::openingShowsTheDefaultGame()
     QVERIFY(dialogs->messages[2].prompt.contains(QStringLiteral("You have 60 seconds")));
     QCOMPARE(GameScene().ObjectCount, int16_t(4));
 
-    // The drawing is the window's client area, showing the four objects.
+    // The drawing covers the window's client area, showing the four objects.
     const frame::Canvas& canvas = game->gameCanvas();
     QCOMPARE(canvas.PixelSize(), game->size());
     QCOMPARE(canvas.PixelSize(), sub->contentsRect().size());
+    QVERIFY(QRect(QPoint(0, 0), canvas.Image().size()).contains(game->rect()));
     QCOMPARE(rgb(canvas, 55, 55), SceneColors::TransparentFill);
     QCOMPARE(rgb(canvas, 110, 55), SceneColors::MirrorOutline);
     QCOMPARE(rgb(canvas, 30, 55), SceneColors::TransparentOutline);
