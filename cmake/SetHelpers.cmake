@@ -46,7 +46,8 @@ endfunction()
 # header section <section> of <program-id> (raybench, arrowlab or orbitary: its AppID,
 # AppName, AppVersion, AppAuthor, AppDisclaimer, the file kind and the validation text)
 # in front of the source's bytes, scrambles the whole and checks that the result
-# validates. The validation text is the program's AppValidation unless given; bytes
+# validates. The validation text is the one the program expects in files of that kind
+# (frame::ExpectedValidation: AppValidation, or orbitary's planetary-data text) unless given; bytes
 # above 127 are best given as VALIDATION_HEX.
 function(set_scramble_file target program source output)
   cmake_parse_arguments(PARSE_ARGV 4 arg "" "SECTION;FILEID;VALIDATION;VALIDATION_HEX" "")

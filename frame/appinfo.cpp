@@ -9,6 +9,11 @@ namespace {
 // Latin-1, so the text is built from its bytes.
 const char kValidation[] = "\xE9\xE8\xDB\xD6\xE8\xFD\xC7\xBD\xE5\xD1\xA7\xF4\xC2\xC5\xF9\xD0\xD1\xFD\xA8\xA2\xED\xCC\xEC\xA3\xD5\xA2\xB6\xCB\xC2\xC9\xC1\xE1\xD5\xA6\xE7\xC7\xEF\xAD\xD6\xCE\xB9\xC6\xA4\xD3\xC9\xC2\xEF\xB0\xEB\xEC\xDA\xAB\xED\xDB\xFB\xC2\xBD\xD0\xB4";
 
+// orbitary's planetary data files: character codes, so the text never stands in the
+// program as one string.
+const unsigned char kPlanetDataCodes[] = {0x4F, 0xD2, 0x62, 0xE7, 0x39, 0xB4, 0x74, 0xC1, 0x2D, 0xA3, 0x5B,
+                                          0xF0, 0x47, 0x9E, 0x31, 0xDB, 0x6A, 0xAD, 0x53, 0xC8, 0x27, 0xE5};
+
 const char kCopyright[] = "Copyright \xA9 1996. All rights reserved.  ";
 const char kDisclaimer[] =
     "This program is provided as it is, without warranty of any kind; you use it at your own risk.";
@@ -51,6 +56,21 @@ AppInfoRecord AppInfoValues(Program program)
     r.AppDisclaimer = QString::fromLatin1(kDisclaimer);
     r.AppValidation = QString::fromLatin1(kValidation, sizeof(kValidation) - 1);
     return r;
+}
+
+QString PlanetDataValidation()
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(sizeof(kPlanetDataCodes)));
+    for (const unsigned char code : kPlanetDataCodes) text += QChar(static_cast<ushort>(code));
+    return text;
+}
+
+QString ExpectedValidation(Program program, const QString& fileID)
+{
+    if (program == Program::Orbitary && fileID == QLatin1String("Orbitary Planetary Data File"))
+        return PlanetDataValidation();
+    return AppInfoValues(program).AppValidation;
 }
 
 AppInfoRecord& AppInfo() { return current; }

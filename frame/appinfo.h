@@ -34,6 +34,14 @@ void InitAppInfo(Program program);
 // The values of a program, without installing them (the data-file tool uses them).
 AppInfoRecord AppInfoValues(Program program);
 
+// The validation text orbitary expects in its planetary data files, built character by
+// character each time it is asked for.
+QString PlanetDataValidation();
+// The validation text that a program's reader expects in data files of the given kind:
+// orbitary's planetary data files carry their own, every other file the program's
+// AppValidation.
+QString ExpectedValidation(Program program, const QString& fileID);
+
 // "Version " + the version with two decimals + one blank.
 QString FormatVersionText(float version);
 

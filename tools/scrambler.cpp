@@ -9,7 +9,7 @@
 // <program> is raybench, arrowlab or orbitary; the header carries that program's
 // identity. Options: --section <name> (default: the program's name), --fileid <text>
 // (required by header, build and validate), --validation <text> or --validation-hex <hex
-// bytes> (default: the program's validation text).
+// bytes> (default: the text the program expects in files of that kind).
 //
 // build puts the program's header section in front of the plain source, scrambles the
 // whole into the target and checks that the result validates.
@@ -147,7 +147,7 @@ int main(int argc, char** argv)
     Header h;
     h.section = parser.isSet(sectionOption) ? parser.value(sectionOption) : frame::AppInfo().AppName;
     h.fileID = parser.value(fileIdOption);
-    h.validation = frame::AppInfo().AppValidation;
+    h.validation = frame::ExpectedValidation(*program, h.fileID);
     if (parser.isSet(validationOption)) h.validation = parser.value(validationOption);
     if (parser.isSet(validationHexOption)) {
         const QByteArray hex = parser.value(validationHexOption).toLatin1();

@@ -1,0 +1,3 @@
+# orbitary's benchmarks (included by bench/CMakeLists.txt when orbitary_forms exists).
+add_executable(bench_orbitary_tick bench_orbitary_tick.cpp)
+target_link_libraries(bench_orbitary_tick PRIVATE orbitary_forms Qt6::Test)

@@ -1,0 +1,262 @@
+#include "planetdata.h"
+
+#include "appinfo.h"
+#include "dialogs.h"
+#include "inifile.h"
+#include "numbers.h"
+#include "scrambler.h"
+#include "solar.h"
+#include "vecmath.h"
+
+#include <cmath>
+#include <limits>
+
+namespace orbitary {
+namespace {
+
+// The built-in planets, in the data file's units (degrees, days).
+struct BuiltInPlanet {
+    const char* name;
+    frame::ColorRef color;
+    double A, e, I, Asc, W, Area, PeriodDays, StartLongDegrees;
+};
+
+constexpr double dms(double degrees, double minutes, double seconds) { return degrees + minutes / 60.0 + seconds / 3600.0; }
+
+const BuiltInPlanet BuiltInPlanetData[9] = {
+    {"Mercury", frame::RGB(128, 128, 128), 49.048723, 0.205635, 7.0049, 48.284, 77.394, 7396.448822, 87.969, dms(11, 14, 44.6)},
+    {"Venus", frame::RGB(128, 128, 0), 109.151896, 0.006756, 3.3947, 76.644, 131.44, 37428.50919, 224.701, dms(1, 26, 33.2)},
+    {"Earth", frame::RGB(0, 255, 255), 147.145646, 0.016756, 0, 0, 102.85, 68011.71548, 365.0, 96.9842},
+    {"Mars", frame::RGB(255, 0, 0), 194.218055, 0.093323, 1.8497, 49.529, 335.959, 1.179857658e5, 686.98, dms(304, 49, 15.5)},
+    {"Jupiter", frame::RGB(128, 128, 0), 802.37218, 0.048418, 1.3048, 100.437, 15.682, 2.020188714e6, 4332.59, dms(267, 19, 6.7)},
+    {"Saturn", frame::RGB(255, 255, 0), 1444.452517, 0.052353, 2.4856, 113.597, 90.609, 6.545765319e6, 10759.2, dms(354, 49, 17.8)},
+    {"Uranus", frame::RGB(0, 0, 255), 3032.857174, 0.0472639, 0.7733, 74.072, 176.633, 2.886477439e7, 30684.8, dms(300, 16, 29.1)},
+    {"Neptune", frame::RGB(0, 0, 128), 4496.87492, 0.008309, 1.7702, 131.733, 2.46, 6.352672937e7, 60190.5, dms(295, 8, 37.3)},
+    {"Pluto", frame::RGB(128, 0, 128), 3611.489398, 0.254018, 17.1199, 110.335, 224.662, 3.963132758e7, 90465, dms(240, 44, 33.5)},
+};
+
+// A value that goes into a Single: nothing when it does not fit.
+std::optional<float> toSingle(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(value);
+}
+
+struct DateParts {
+    int16_t month;
+    int16_t day;
+    int32_t year;
+};
+
+std::optional<DateParts> parseDate(const QString& text)
+{
+    const qsizetype first = text.indexOf(QLatin1Char('/'));
+    if (first < 0) return std::nullopt;
+    const qsizetype second = text.indexOf(QLatin1Char('/'), first + 1);
+    if (second < 0) return std::nullopt;
+    const auto month = frame::ToInt16(frame::Val(text.left(first)));
+    const auto day = frame::ToInt16(frame::Val(text.mid(first + 1, second - first - 1)));
+    const auto year = frame::ToInt32(frame::Val(text.mid(second + 1)));
+    if (!month || !day || !year || *month < 1 || *month > 12) return std::nullopt;
+    return DateParts{*month, *day, *year};
+}
+
+// name,first,last,days per tick
+std::optional<ViewEntry> parseView(const QString& text, int16_t planets)
+{
+    const qsizetype c1 = text.indexOf(QLatin1Char(','));
+    const qsizetype c2 = c1 < 0 ? -1 : text.indexOf(QLatin1Char(','), c1 + 1);
+    const qsizetype c3 = c2 < 0 ? -1 : text.indexOf(QLatin1Char(','), c2 + 1);
+    if (c3 < 0) return std::nullopt;
+    const auto first = frame::ToInt16(frame::Val(text.mid(c1 + 1, c2 - c1 - 1)));
+    const auto last = frame::ToInt16(frame::Val(text.mid(c2 + 1, c3 - c2 - 1)));
+    const auto steps = frame::ToInt16(frame::Val(text.mid(c3 + 1)));
+    if (!first || !last || !steps) return std::nullopt;
+    // The system steps and scales only what a view's range and speed allow.
+    if (*first < 1 || *first > *last || *last > planets || *steps < 1) return std::nullopt;
+    return ViewEntry{text.left(c1), *first, *last, *steps};
+}
+
+}  // namespace
+
+std::optional<frame::ColorRef> ParseColor(const QString& text)
+{
+    const qsizetype c1 = text.indexOf(QLatin1Char(','));
+    if (c1 < 0) return std::nullopt;
+    const qsizetype c2 = text.indexOf(QLatin1Char(','), c1 + 1);
+    if (c2 < 0) return std::nullopt;
+    const auto red = frame::ToInt16(frame::Val(text.mid(1, c1 - 1)));
+    const auto green = frame::ToInt16(frame::Val(text.mid(c1 + 1, c2 - c1 - 1)));
+    const QString rest = text.mid(c2 + 1);
+    const auto blue = frame::ToInt16(frame::Val(rest.left(rest.size() - 1)));
+    if (!red || !green || !blue) return std::nullopt;
+    const int64_t colour = int64_t(*red) + 256 * int64_t(*green) + 65536 * int64_t(*blue);
+    if (colour < std::numeric_limits<int32_t>::min() || colour > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<frame::ColorRef>(colour);
+}
+
+void clsSolar::LoadPlanetData(const QString& From)
+{
+    if (From == QLatin1String("Default")) {
+        LoadBuiltInData();
+        return;
+    }
+    QString tempFile;
+    if (!LoadDataFile(From, tempFile)) RefuseDataFile(From, tempFile);
+}
+
+bool clsSolar::LoadDataFile(const QString& From, QString& tempFile)
+{
+    const QString appName = frame::AppInfo().AppName;
+    frame::frameState().FrameMode = frame::FrameValidating;
+    const int16_t valid =
+        frame::ValidateDataFile(From, frame::PlanetDataValidation(), appName, QLatin1String(PlanetDataFileID));
+    frame::frameState().FrameMode = frame::FrameRunning;
+    if (valid != 0) return false;
+
+    tempFile = frame::MakeTempFile(QStringLiteral("orb"));
+    if (tempFile.isEmpty()) return false;
+    // An empty status text: orbitary shows no progress window.
+    if (frame::DecodeFileCopy(From, tempFile, QString())) return false;
+
+    const QString err = QStringLiteral("ERR");
+    const QString header = QLatin1String(PlanetDataFileID);
+    const auto read = [&](const QString& section, const QString& key) {
+        return frame::ReadIniString(section, key, err, tempFile);
+    };
+
+    Day = 0;
+    const QString dateText = read(header, QStringLiteral("Date"));
+    if (dateText == err) return false;
+    const std::optional<DateParts> date = parseDate(dateText);
+    if (!date) return false;
+    start_ = CalendarDate{date->month, date->day, date->year};
+    current_ = start_;
+
+    const QString createdBy = read(header, QStringLiteral("CreatedBy"));
+    if (createdBy == err) return false;
+    frame::MsgBox(QStringLiteral("This planetary data file has data from ") + QString::number(date->month) +
+                      QLatin1Char('/') + QString::number(date->day) + QLatin1Char('/') + QString::number(date->year) +
+                      QStringLiteral(". The author is ") + createdBy + QLatin1Char('.'),
+                  frame::vbInformation, appName);
+
+    const int32_t count = frame::ReadIniInt(header, QStringLiteral("NPlanets"), 32600, tempFile);
+    if (count < 1 || count > 3600) return false;
+    ClearPlanets();
+    views_.clear();
+    NViews = 0;
+    for (int32_t n = 0; n < count; ++n) planets_.push_back(std::make_unique<clsPlanet>(*this));
+    NPlanets = static_cast<int16_t>(count);
+
+    for (int16_t n = 1; n <= NPlanets; ++n) {
+        const QString section = QStringLiteral("Planet ") + QString::number(n);
+        clsPlanet& planet = *Planet(n);
+        const QString name = read(section, QStringLiteral("Name"));
+        if (name == err) return false;
+        planet.Name = name;
+        const QString colorText = read(section, QStringLiteral("Color"));
+        if (colorText == err) return false;
+        const std::optional<frame::ColorRef> color = ParseColor(colorText);
+        if (!color) return false;
+        planet.Color = *color;
+        // A missing Icon reads as 360, beyond the pictures: refused like any value above 299.
+        const int32_t icon = frame::ReadIniInt(section, QStringLiteral("Icon"), 360, tempFile);
+        if (icon > 299 || icon < std::numeric_limits<int16_t>::min()) return false;
+        planet.SetIcon(static_cast<int16_t>(icon));
+
+        double values[8];
+        static const char* const keys[8] = {"A", "e", "I", "Asc", "W", "Area", "Period", "StartLong"};
+        for (int k = 0; k < 8; ++k) {
+            const QString text = read(section, QLatin1String(keys[k]));
+            if (text == err) return false;
+            values[k] = frame::Val(text);
+        }
+        PlanetRecord r;
+        const std::optional<float> A = toSingle(values[0]), e = toSingle(values[1]),
+                                   I = toSingle(values[2] * vecmath::DegToRad),
+                                   Asc = toSingle(values[3] * vecmath::DegToRad),
+                                   W = toSingle(values[4] * vecmath::DegToRad), Area = toSingle(values[5]),
+                                   Period = toSingle(values[6] / 365.0),
+                                   StartLong = toSingle(values[7] * vecmath::DegToRad);
+        if (!A || !e || !I || !Asc || !W || !Area || !Period || !StartLong) return false;
+        // The distance divides by A and by 1 - e cos; the step and the date jump by the period.
+        if (!(*A > 0.0f) || !(*e < 1.0f) || *Period == 0.0f) return false;
+        const double periodDays = frame::RoundHalfEven(static_cast<double>(*Period) * 365.0);
+        if (periodDays == 0.0 || !frame::ToInt32(periodDays)) return false;
+        const std::optional<float> rate = toSingle(static_cast<double>(*Area) / static_cast<double>(*Period));
+        if (!rate) return false;
+        r.A = *A;
+        r.e = *e;
+        r.I = *I;
+        r.Asc = *Asc;
+        r.W = *W;
+        r.Area = *Area;
+        r.Period = *Period;
+        r.Rate = *rate;
+        r.StartLong = *StartLong;
+        state().PlanetExchange = r;
+        planet.SetPlanetData();
+        planet.theta = r.StartLong;
+    }
+
+    for (int v = 1; v <= std::numeric_limits<int16_t>::max(); ++v) {
+        const QString text = read(QStringLiteral("Views"), QStringLiteral("View") + QString::number(v));
+        if (text == err) break;
+        const std::optional<ViewEntry> view = parseView(text, NPlanets);
+        if (!view) return false;
+        views_.push_back(*view);
+    }
+    NViews = static_cast<int16_t>(views_.size());
+    if (NViews == 0) return false;
+
+    NewView();
+    frame::RemoveFile(tempFile);
+    return true;
+}
+
+void clsSolar::RefuseDataFile(const QString& From, const QString& tempFile)
+{
+    if (!tempFile.isEmpty()) frame::RemoveFile(tempFile);
+    WriteDataSource(QStringLiteral("Default"));
+    const QString appName = frame::AppInfo().AppName;
+    frame::MsgBox(From + QStringLiteral(" is mostly likely NOT a Orbitary Planetary Data File. There is a "
+                                        "possibility that it is corrupt. Unable to load file."),
+                  frame::vbExclamation, appName);
+    LoadBuiltInData();
+}
+
+void clsSolar::LoadBuiltInData()
+{
+    Day = 0;
+    start_ = CalendarDate{1, 0, 1996};
+    current_ = start_;
+    NextDay();
+    ClearPlanets();
+    for (int n = 0; n < 9; ++n) {
+        const BuiltInPlanet& b = BuiltInPlanetData[n];
+        PlanetRecord r;
+        r.A = static_cast<float>(b.A);
+        r.e = static_cast<float>(b.e);
+        r.I = static_cast<float>(b.I * vecmath::DegToRad);
+        r.Asc = static_cast<float>(b.Asc * vecmath::DegToRad);
+        r.W = static_cast<float>(b.W * vecmath::DegToRad);
+        r.Area = static_cast<float>(b.Area);
+        r.Period = static_cast<float>(b.PeriodDays / 365.0);
+        r.Rate = r.Area / r.Period;
+        r.StartLong = static_cast<float>(b.StartLongDegrees * vecmath::DegToRad);
+        state().PlanetExchange = r;
+        auto planet = std::make_unique<clsPlanet>(*this);
+        planet->Name = QString::fromLatin1(b.name);
+        planet->Color = b.color;
+        planet->SetPlanetData();
+        planet->theta = r.StartLong;
+        planet->SetIcon(static_cast<int16_t>(201 + n));
+        planets_.push_back(std::move(planet));
+    }
+    NPlanets = 9;
+    views_ = {ViewEntry{QStringLiteral("Inner Planets"), 1, 4, 1}, ViewEntry{QStringLiteral("Outer Planets"), 5, 9, 30}};
+    NViews = 2;
+    NewView();
+}
+
+}  // namespace orbitary

@@ -1,0 +1,134 @@
+#pragma once
+// The planetary system: the planets, the views into which the data group them, the
+// calendar with its day counter, the stepping of time, and the viewpoint with its
+// projection and sky. One instance exists while the main window shows it.
+
+#include "planet.h"
+#include "state.h"
+#include "vecmath.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace orbitary {
+
+class OrbitaryHost;
+
+// A view shows the planets First..Last with its own days per tick.
+struct ViewEntry {
+    QString Name;
+    int16_t First = 1;
+    int16_t Last = 1;
+    int16_t Steps = 1;
+};
+
+struct CalendarDate {
+    int16_t Month = 1;
+    int16_t Day = 1;
+    int32_t Year = 1996;
+    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
+// Days in a month; February has 29 in every year divisible by 4. 0 outside 1..12.
+int16_t MonthLength(int16_t month, int32_t year);
+
+class clsSolar {
+public:
+    // The whole construction sequence: the Sun's picture, the data named by DataSource in
+    // ORBITARY.INI, view 1, the viewpoint (3, 4, 0.8), and the animation enabled.
+    explicit clsSolar(OrbitaryHost& host);
+    ~clsSolar();
+    clsSolar(const clsSolar&) = delete;
+    clsSolar& operator=(const clsSolar&) = delete;
+
+    OrbitaryHost& host() const { return host_; }
+
+    int16_t View = 1;
+    int32_t Day = 0;
+    int16_t NViews = 0;
+    int16_t NPlanets = 0;
+
+    // ---- Views ----
+    int16_t ViewsSteps(int16_t v) const;
+    int16_t GetViewL(int16_t v) const;
+    int16_t GetViewU(int16_t v) const;
+    QString GetViewName(int16_t v) const;
+    // Days per tick that the planets step now (0 while their pictures are re-placed).
+    int16_t CurrentStepDays() const { return stepOverride_ ? 0 : ViewsSteps(View); }
+    void SetView(int16_t n, bool justSet = false);
+    void NewView();
+
+    // ---- Planets ----
+    clsPlanet* Planet(int16_t i) const;
+    void GetPlanetData(int16_t i) const;
+    QString GetPlanetName(int16_t i) const;
+    float GetPlanetLong(int16_t i) const;
+    float GetPlanetRadius(int16_t i) const;
+
+    // ---- Calendar ----
+    int16_t CurDateM() const { return current_.Month; }
+    int16_t CurDateD() const { return current_.Day; }
+    int32_t CurDateY() const { return current_.Year; }
+    CalendarDate CurrentDate() const { return current_; }
+    CalendarDate StartingDate() const { return start_; }
+    void NextDay();
+    void PreviousDay();
+    void ShowCurrentDate() const;
+
+    // ---- Stepping ----
+    void StepOne();
+    void StepMulti(int32_t n);
+    void ResetDate(bool justSet = false);
+    void UpdatePlanetPos();
+    void ShowEnableImgs();
+    void DrawOrbits() const;
+
+    // ---- Viewpoint, projection and sky ----
+    float VP_X() const { return viewpoint_.X; }
+    float VP_Y() const { return viewpoint_.Y; }
+    float VP_Z() const { return viewpoint_.Z; }
+    void ChangeVP(float x, float y, float z);
+    void MoveVP(float x, float y);
+    void Projection(float x, float y, float z) const;
+    void CalcRatio();
+    void ClearOrbitary();
+    // Rows 1..3: d toward the viewpoint, e1 the screen's x axis, e2 its y axis.
+    const vecmath::Matrix& ViewMatrix() const { return viewMatrix_; }
+
+    // ---- Data ----
+    // "Default" for the built-in planets, otherwise the path of a planetary data file;
+    // a file that cannot be used is refused and the built-in data are loaded instead.
+    void LoadPlanetData(const QString& From);
+
+private:
+    void LoadBuiltInData();
+    bool LoadDataFile(const QString& From, QString& tempFile);
+    void RefuseDataFile(const QString& From, const QString& tempFile);
+    void ClearPlanets();
+    void BuildViewMatrix();
+    const ViewEntry* ViewAt(int16_t v) const;
+
+    OrbitaryHost& host_;
+    std::vector<std::unique_ptr<clsPlanet>> planets_;
+    std::vector<ViewEntry> views_;
+    CalendarDate current_{1, 0, 1996};
+    CalendarDate start_{1, 0, 1996};
+    bool stepOverride_ = false;
+
+    vecmath::FreeVector viewpoint_;
+    float axisDistance_ = 0.0f;  // the viewpoint's distance from the z axis
+    vecmath::Matrix viewMatrix_{3, 3, 0};
+};
+
+// The running system, while one exists.
+clsSolar* CurrentSystem();
+
+// ORBITARY.INI in the program folder, and its one key.
+QString OrbitaryIniPath();
+QString ReadDataSource();
+void WriteDataSource(const QString& source);
+
+}  // namespace orbitary

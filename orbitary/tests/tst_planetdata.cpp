@@ -1,0 +1,257 @@
+// Planetary data files: the example that ships, colour texts, and every way a file is
+// refused (message, built-in data, ORBITARY.INI back to "Default", no copy left behind).
+
+#include "orbitaryfixture.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace orbitary;
+using namespace orbitary::testing;
+
+namespace {
+
+const QString refusalTail = QStringLiteral(
+    " is mostly likely NOT a Orbitary Planetary Data File. There is a possibility that it is corrupt. Unable to load file.");
+
+QByteArray replaced(QByteArray body, const QByteArray& from, const QByteArray& to)
+{
+    Q_ASSERT(body.contains(from));
+    return body.replace(from, to);
+}
+
+}  // namespace
+
+class TestPlanetData : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { env = std::make_unique<OrbitaryTestEnvironment>(); }
+    void cleanup()
+    {
+        solar.reset();
+        host.reset();
+        env.reset();
+    }
+
+    void parseColor_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("cyan") << "(0,255,255)" << 16776960;
+        QTest::newRow("purple") << "(128,0,128)" << 8388736;
+        QTest::newRow("blanks") << "( 1, 2, 3 )" << (1 + 2 * 256 + 3 * 65536);
+        QTest::newRow("first character skipped") << "x9,0,0)" << 9;
+        QTest::newRow("no closing bracket eats a digit") << "(0,0,255" << (25 * 65536);
+        QTest::newRow("halves to even") << "(2.5,0,0)" << 2;
+        QTest::newRow("no number") << "(red,green,blue)" << 0;
+    }
+
+    void parseColor()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, colour);
+        const auto c = ParseColor(text);
+        QVERIFY(c);
+        QCOMPARE(*c, colour);
+    }
+
+    void parseColorRefuses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one comma") << "(1,2)";
+        QTest::newRow("none") << "white";
+        QTest::newRow("empty") << "";
+        QTest::newRow("beyond 16 bits") << "(1,70000,0)";
+        QTest::newRow("beyond 32 bits") << "(32767,32767,32767)";
+    }
+
+    void parseColorRefuses()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!ParseColor(text));
+    }
+
+    // The example data file that ships in the stage folder loads: its author is named
+    // and every orbit closes in its period.
+    void exampleFileLoads()
+    {
+        const QString example = QStringLiteral(SET_STAGE_DIR) + QStringLiteral("/orbitary/INNER.ORB");
+        QVERIFY2(QFile::exists(example), qPrintable(example));
+        const QString copy = env->folder.file(QStringLiteral("INNER.ORB"));
+        QVERIFY(QFile::copy(example, copy));
+        frame::WriteIniString(QStringLiteral("Orbitary"), QStringLiteral("DataSource"), copy, OrbitaryIniPath());
+        host = std::make_unique<FakeHost>();
+        solar = std::make_unique<clsSolar>(*host);
+        QCOMPARE(env->dialogs.messages.size(), 1);
+        QCOMPARE(env->dialogs.messages[0].prompt,
+                 QStringLiteral("This planetary data file has data from 1/1/2000. The author is the Orbitary team."));
+        QCOMPARE(env->dialogs.messages[0].icon(), int(frame::vbInformation));
+        QCOMPARE(env->dialogs.messages[0].title, QStringLiteral("Orbitary"));
+        QCOMPARE(solar->NPlanets, int16_t(5));
+        QCOMPARE(solar->NViews, int16_t(3));
+        QCOMPARE(host->viewItems.size(), 3);
+        QCOMPARE(host->dateLabel, QStringLiteral("1/1/2000"));
+        QCOMPARE(ReadDataSource(), copy);
+        QVERIFY(tempFiles(env->folder.path()).isEmpty());
+        for (int16_t i = 1; i <= 5; ++i) QVERIFY(solar->Planet(i)->Icon() >= 201 && solar->Planet(i)->Icon() <= 209);
+
+        // Each planet's area matches its ellipse: one period of daily steps goes round once.
+        for (int16_t i = 1; i <= solar->NPlanets; ++i) {
+            clsPlanet* p = solar->Planet(i);
+            solar->GetPlanetData(i);
+            const PlanetRecord r = state().PlanetExchange;
+            const double ellipse = 3.14159254358979 * double(r.A) * r.A * std::sqrt(1.0 - double(r.e) * r.e);
+            QVERIFY2(qAbs(r.Area - ellipse) < ellipse * 1e-6, qPrintable(p->Name));
+        }
+        solar->SetView(1, true);
+        clsPlanet* earth = solar->Planet(3);
+        const float start = earth->theta;
+        for (int d = 0; d < 365; ++d) earth->StepOne();
+        QVERIFY(qAbs(std::remainder(double(earth->theta) - start, 6.28318508717958)) < 1e-4);
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");  // the whole scrambled file when "raw" is set
+        QTest::addColumn<bool>("raw");
+        QTest::addColumn<QString>("validation");
+        const QString good = frame::PlanetDataValidation();
+        const QByteArray body = smallDataBody();
+        const auto row = [&](const char* name, const QByteArray& b) { QTest::newRow(name) << b << false << good; };
+
+        row("view first 0", replaced(body, "View1=Both,1,2,1", "View1=Both,0,2,1"));
+        row("view first after last", replaced(body, "View1=Both,1,2,1", "View1=Both,2,1,1"));
+        row("view last beyond the planets", replaced(body, "View1=Both,1,2,1", "View1=Both,1,3,1"));
+        row("days per tick 0", replaced(body, "View1=Both,1,2,1", "View1=Both,1,2,0"));
+        row("days per tick negative", replaced(body, "View1=Both,1,2,1", "View1=Both,1,2,-3"));
+        row("view without its third comma", replaced(body, "View1=Both,1,2,1", "View1=Both,1,2"));
+        row("view number beyond 16 bits", replaced(body, "View1=Both,1,2,1", "View1=Both,1,2,40000"));
+        row("A 0", replaced(body, "A=100\r\n", "A=0\r\n"));
+        row("A negative", replaced(body, "A=100\r\n", "A=-5\r\n"));
+        row("A not a number", replaced(body, "A=100\r\n", "A=far\r\n"));
+        row("e 1", replaced(body, "e=0.1\r\n", "e=1\r\n"));
+        row("e above 1", replaced(body, "e=0.1\r\n", "e=1.5\r\n"));
+        row("period 0", replaced(body, "Period=88\r\n", "Period=0\r\n"));
+        row("period rounding to no day", replaced(body, "Period=88\r\n", "Period=0.4\r\n"));
+        row("number beyond a single", replaced(body, "A=100\r\n", "A=1E+39\r\n"));
+        row("date without its second slash", replaced(body, "Date=2/28/1996", "Date=2/28"));
+        row("date with dashes", replaced(body, "Date=2/28/1996", "Date=2-28-1996"));
+        row("month 13", replaced(body, "Date=2/28/1996", "Date=13/1/1996"));
+        row("month 0", replaced(body, "Date=2/28/1996", "Date=0/1/1996"));
+        row("day beyond 16 bits", replaced(body, "Date=2/28/1996", "Date=2/40000/1996"));
+        row("year beyond 32 bits", replaced(body, "Date=2/28/1996", "Date=2/28/3000000000"));
+        row("colour with one comma", replaced(body, "Color=(255,255,255)\r\nIcon=201", "Color=(255,255)\r\nIcon=201"));
+        row("date missing", replaced(body, "Date=2/28/1996\r\n", ""));
+        row("created-by missing", replaced(body, "CreatedBy=a test\r\n", ""));
+        row("no planets", replaced(body, "NPlanets=2", "NPlanets=0"));
+        row("planet count missing", replaced(body, "NPlanets=2\r\n", ""));
+        row("3601 planets", replaced(body, "NPlanets=2", "NPlanets=3601"));
+        row("icon missing", replaced(body, "Icon=202\r\n", ""));
+        row("icon 300", replaced(body, "Icon=202", "Icon=300"));
+        row("name missing", replaced(body, "Name=Outer\r\n", ""));
+        row("a planet's section missing", replaced(body, "[Planet 2]", "[Planet 3]"));
+        row("only View2", replaced(body, "View1=Both,1,2,1\r\n", ""));
+        row("no views", body.left(body.indexOf("[Views]")));
+        QTest::newRow("wrong validation") << body << false << good.chopped(1) + QChar(0x41);
+        QTest::newRow("AppValidation instead") << body << false << frame::AppInfoValues(frame::Program::Orbitary).AppValidation;
+        QTest::newRow("truncated file") << QByteArray("truncate") << true << good;
+        QByteArray noise(3000, '\0');
+        QRandomGenerator rng(42);
+        for (char& c : noise) c = static_cast<char>(rng.bounded(256));
+        QTest::newRow("random bytes") << noise << true << good;
+        QTest::newRow("empty file") << QByteArray() << true << good;
+    }
+
+    void refused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, raw);
+        QFETCH(QString, validation);
+        QString path;
+        if (!raw) {
+            path = writeDataFile(env->folder, QStringLiteral("BAD.ORB"), bytes, validation);
+        } else if (bytes == "truncate") {
+            path = writeDataFile(env->folder, QStringLiteral("BAD.ORB"), smallDataBody());
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const qint64 cut = f.size() - 200;  // the header and the first planet survive
+            QVERIFY(f.resize(cut));
+        } else {
+            path = env->folder.write(QStringLiteral("BAD.ORB"), bytes);
+        }
+        frame::WriteIniString(QStringLiteral("Orbitary"), QStringLiteral("DataSource"), path, OrbitaryIniPath());
+
+        host = std::make_unique<FakeHost>();
+        solar = std::make_unique<clsSolar>(*host);
+
+        QVERIFY(!env->dialogs.messages.isEmpty());
+        const frame::MessageBoxCall last = env->dialogs.messages.last();
+        QCOMPARE(last.prompt, path + refusalTail);
+        QCOMPARE(last.icon(), int(frame::vbExclamation));
+        QCOMPARE(last.title, QStringLiteral("Orbitary"));
+        // The built-in data, whole.
+        QCOMPARE(solar->NPlanets, int16_t(9));
+        QCOMPARE(solar->NViews, int16_t(2));
+        QCOMPARE(host->viewItems, QStringList({"Inner Planets", "Outer Planets"}));
+        QCOMPARE(host->dateLabel, QStringLiteral("1/0/1996"));
+        QCOMPARE(solar->GetPlanetName(9), QStringLiteral("Pluto"));
+        for (int16_t i = 1; i <= 4; ++i) QVERIFY(host->PictureShown(i));
+        QCOMPARE(ReadDataSource(), QStringLiteral("Default"));
+        QVERIFY2(tempFiles(env->folder.path()).isEmpty(), qPrintable(tempFiles(env->folder.path()).join(' ')));
+        // The refused data set leaves no picture beyond the built-in ones.
+        for (auto it = host->pictures.cbegin(); it != host->pictures.cend(); ++it) QVERIFY(it.key() <= 9);
+    }
+
+    // A refused file after a good one: the messages come in order, the author's first.
+    void refusalAfterTheAuthorMessage()
+    {
+        const QString path = writeDataFile(env->folder, QStringLiteral("LATE.ORB"),
+                                           replaced(smallDataBody(), "View1=Both,1,2,1", "View1=Both,1,9,1"));
+        frame::WriteIniString(QStringLiteral("Orbitary"), QStringLiteral("DataSource"), path, OrbitaryIniPath());
+        host = std::make_unique<FakeHost>();
+        solar = std::make_unique<clsSolar>(*host);
+        QCOMPARE(env->dialogs.messages.size(), 2);
+        QVERIFY(env->dialogs.messages[0].prompt.startsWith(QStringLiteral("This planetary data file has data from 2/28/1996.")));
+        QCOMPARE(env->dialogs.messages[1].prompt, path + refusalTail);
+    }
+
+    // A file that is not there: the validation's own message, then the refusal.
+    void missingFile()
+    {
+        const QString path = env->folder.file(QStringLiteral("GONE.ORB"));
+        frame::WriteIniString(QStringLiteral("Orbitary"), QStringLiteral("DataSource"), path, OrbitaryIniPath());
+        host = std::make_unique<FakeHost>();
+        solar = std::make_unique<clsSolar>(*host);
+        QCOMPARE(env->dialogs.messages.size(), 2);
+        QVERIFY(env->dialogs.messages[0].prompt.endsWith(QStringLiteral(" is missing. You may have to re-run this application's setup program.")));
+        QCOMPARE(env->dialogs.messages[1].prompt, path + refusalTail);
+        QCOMPARE(solar->NPlanets, int16_t(9));
+    }
+
+    // Loading a new data set over an old one replaces the planets and their pictures.
+    void reloadReplacesThePlanets()
+    {
+        host = std::make_unique<FakeHost>();
+        solar = std::make_unique<clsSolar>(*host);
+        QVERIFY(host->PictureLoaded(9));
+        const QString path = writeDataFile(env->folder, QStringLiteral("SMALL.ORB"), smallDataBody());
+        solar->LoadPlanetData(path);
+        QCOMPARE(solar->NPlanets, int16_t(2));
+        QVERIFY(host->PictureLoaded(1) && host->PictureLoaded(2));
+        QVERIFY(!host->PictureLoaded(3) && !host->PictureLoaded(9));
+        QVERIFY(host->PictureLoaded(0));  // the Sun's stays
+        QCOMPARE(host->viewItems, QStringList({"Both", "Outer by the month"}));
+        QCOMPARE(solar->StartingDate(), (CalendarDate{2, 28, 1996}));
+    }
+
+private:
+    std::unique_ptr<OrbitaryTestEnvironment> env;
+    std::unique_ptr<FakeHost> host;
+    std::unique_ptr<clsSolar> solar;
+};
+
+QTEST_GUILESS_MAIN(TestPlanetData)
+#include "tst_planetdata.moc"
