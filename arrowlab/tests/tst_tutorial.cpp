@@ -158,6 +158,45 @@ private slots:
         }
     }
 
+    void chooser()
+    {
+        // Run needs a checked box; the arrow keys on a box scroll the list a row at a time
+        // within its range; Run hands over the boxes, Quit says no.
+        TutorialFixture f;
+        Tutorial().TutorialChosen[3] = 1;
+        TMainMenu menu;
+        QVERIFY(menu.chkTutorials[2]->isChecked());
+        QVERIFY(menu.cmdRun->isEnabled());
+        menu.chkTutorials[2]->click();
+        QVERIFY(!menu.cmdRun->isEnabled());
+
+        QCOMPARE(menu.vsbTScroll->maximum(), 2);
+        QCheckBox* box = menu.chkTutorials[0];
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(menu.picTScroll->y(), -30);
+        QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(menu.vsbTScroll->value(), 1);
+        QTest::keyClick(box, Qt::Key_2, Qt::KeypadModifier);
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(menu.vsbTScroll->value(), 2);
+        QCOMPARE(menu.picTScroll->y(), -60);
+        QTest::keyClick(box, Qt::Key_8, Qt::KeypadModifier);
+        QCOMPARE(menu.vsbTScroll->value(), 1);
+
+        menu.chkTutorials[7]->click();
+        menu.chkTutorials[1]->click();
+        QVERIFY(menu.cmdRun->isEnabled());
+        state().DialogResult = FalseValue();
+        menu.cmdRun->click();
+        QCOMPARE(state().DialogResult.toInt(), int(vbTrue));
+        QCOMPARE(menu.result(), int(QDialog::Accepted));
+        for (int i = 1; i <= TutorialCount; ++i) QCOMPARE(Tutorial().TutorialChosen[size_t(i)], int16_t(i == 2 || i == 8));
+
+        TMainMenu again;
+        again.cmdQuit->click();
+        QCOMPARE(state().DialogResult.toInt(), int(vbFalse));
+    }
+
     void lessonsTwoAndFive()
     {
         TutorialFixture f;
