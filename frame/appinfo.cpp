@@ -18,6 +18,15 @@ const char kCopyright[] = "Copyright \xA9 1996. All rights reserved.  ";
 const char kDisclaimer[] =
     "This program is provided as it is, without warranty of any kind; you use it at your own risk.";
 
+// The player's own: 36 bytes, every one above 160.
+const char kPlayerValidation[] =
+    "\xC3\xF1\xAE\xD9\xB4\xE6\xFA\xA9\xCD\xB8\xEE\xD2\xA5\xF7\xC0\xBB\xE3\xD4"
+    "\xAF\xF2\xC9\xB1\xDE\xA4\xEB\xC6\xB7\xF9\xD0\xAA\xE1\xCB\xBE\xF5\xA3\xDC";
+const char kPlayerCopyright[] = "Copyright \xA9 1996. All rights reserved.  ";
+const char kPlayerDisclaimer[] =
+    "This player may be used only with programs its author has authorised. Neither the author "
+    "nor the distributor is responsible for any damages arising from its use.";
+
 AppInfoRecord current;
 FrameState state;
 
@@ -47,6 +56,20 @@ AppInfoRecord AppInfoValues(Program program)
         r.AppVersion = 2.0f;
         r.AppID = QStringLiteral("04170ORBITARY_PLANET_SYSTEMS");
         break;
+    case Program::Coachpad: {
+        const PlayerInfoRecord p = PlayerInfoValues();
+        r.AppName = p.PlayerTitle;
+        r.AppVersion = p.PlayerVersion;
+        r.AppID = p.PlayerID;
+        r.AppAuthor = p.PlayerAuthor;
+        r.AppCompany = QStringLiteral("Quarvell");
+        r.AppCompanyInfo = p.PlayerCompanyInfo;
+        r.AppCopyright = p.PlayerAuthorPrefix;
+        r.AppVersionText = FormatVersionText(r.AppVersion);
+        r.AppDisclaimer = p.PlayerDisclaimer;
+        r.AppValidation = p.PlayerValidation;
+        return r;
+    }
     }
     r.AppAuthor = QStringLiteral("Vaskorin");
     r.AppCompany = QStringLiteral("Quarvell");
@@ -56,6 +79,22 @@ AppInfoRecord AppInfoValues(Program program)
     r.AppDisclaimer = QString::fromLatin1(kDisclaimer);
     r.AppValidation = QString::fromLatin1(kValidation, sizeof(kValidation) - 1);
     return r;
+}
+
+PlayerInfoRecord PlayerInfoValues()
+{
+    PlayerInfoRecord p;
+    p.PlayerTitle = QStringLiteral("Coachpad");
+    p.PlayerID = QStringLiteral("0418COACHPAD_TUTOR_PLAYER");
+    p.PlayerVersion = 1.0f;
+    p.PlayerVersionText = QStringLiteral("Version ") + QString::number(static_cast<double>(p.PlayerVersion), 'f', 2);
+    p.PlayerAuthorPrefix = QString::fromLatin1(kPlayerCopyright);
+    p.PlayerAuthor = QStringLiteral("Vaskorin");
+    p.PlayerCompanyLine = QStringLiteral("Distributed by Quarvell");
+    p.PlayerCompanyInfo = QStringLiteral("Web Site: www.quarvell.example");
+    p.PlayerDisclaimer = QString::fromLatin1(kPlayerDisclaimer);
+    p.PlayerValidation = QString::fromLatin1(kPlayerValidation, sizeof(kPlayerValidation) - 1);
+    return p;
 }
 
 QString PlanetDataValidation()

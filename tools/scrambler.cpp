@@ -6,7 +6,7 @@
 //   scrambler build <program> <plain source> <scrambled> [options]
 //   scrambler validate <program> <file> [options] [--plain]
 //
-// <program> is raybench, arrowlab or orbitary; the header carries that program's
+// <program> is raybench, arrowlab, orbitary or coachpad; the header carries that program's
 // identity. Options: --section <name> (default: the program's name), --fileid <text>
 // (required by header, build and validate), --validation <text> or --validation-hex <hex
 // bytes> (default: the text the program expects in files of that kind).
@@ -53,6 +53,7 @@ std::optional<frame::Program> programNamed(const QString& name)
     if (n == QLatin1String("raybench")) return frame::Program::Raybench;
     if (n == QLatin1String("arrowlab")) return frame::Program::Arrowlab;
     if (n == QLatin1String("orbitary")) return frame::Program::Orbitary;
+    if (n == QLatin1String("coachpad")) return frame::Program::Coachpad;
     return std::nullopt;
 }
 
@@ -138,7 +139,7 @@ int main(int argc, char** argv)
         return usage();
     if (args.size() != (command == QLatin1String("build") ? 4 : 3)) return usage();
     const std::optional<frame::Program> program = programNamed(args[1]);
-    if (!program) return fail(QStringLiteral("unknown program ") + args[1] + QStringLiteral(" (raybench, arrowlab, orbitary)"));
+    if (!program) return fail(QStringLiteral("unknown program ") + args[1] + QStringLiteral(" (raybench, arrowlab, orbitary, coachpad)"));
     if (!parser.isSet(fileIdOption)) return fail(QStringLiteral("--fileid is required"));
     if (parser.isSet(validationOption) && parser.isSet(validationHexOption))
         return fail(QStringLiteral("give --validation or --validation-hex, not both"));
