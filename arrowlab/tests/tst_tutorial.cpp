@@ -17,7 +17,7 @@
 
 #include <QAction>
 #include <QDir>
-#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
@@ -104,8 +104,15 @@ public:
     void run()
     {
         QTimer timer;
-        connect(&timer, &QTimer::timeout, this, [this] {
+        QElapsedTimer clock;
+        clock.start();
+        connect(&timer, &QTimer::timeout, this, [this, &clock] {
             if (next_ < steps_.size() && steps_[next_]()) ++next_;
+            // A step that never comes fails the test instead of hanging it: end the run.
+            if (clock.elapsed() > 30000) {
+                Tutorial().TutorialQuit = -1;
+                if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+            }
         });
         timer.start(5);
         RunTutorial();
