@@ -573,7 +573,8 @@ void TestRunWindow::waitingUsesNoCpu()
     f.whenWaiting([&] {
         cpuStart = cpuSeconds();
         timer.start();
-        QTimer::singleShot(2000, f.context.get(), [&] {
+        // A precise timer: a coarse one may fire up to 5 % early on a loaded machine.
+        QTimer::singleShot(2000, Qt::PreciseTimer, f.context.get(), [&] {
             cpu = cpuSeconds() - cpuStart;
             wall = static_cast<double>(timer.elapsed()) / 1000.0;
             f.clickButton(f.go()->cmdStop);
