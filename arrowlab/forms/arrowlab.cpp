@@ -213,7 +213,7 @@ void Arrowlab::buildWindowList()
     }
 }
 
-void Arrowlab::Arrange(int arrangement) { ArrangeMdiWindows(mdi_, arrangement); }
+void Arrowlab::Arrange(int arrangement) { frame::ArrangeMdiWindows(mdi_, arrangement); }
 
 void Arrowlab::maximizeOwn()
 {
@@ -280,7 +280,7 @@ void Arrowlab::closeEvent(QCloseEvent* event)
 {
     // The vector windows close first, all or none: one that is running keeps every
     // window open.
-    if (!CloseAllMdiWindows(mdi_)) {
+    if (!frame::CloseMdiChildren(mdi_)) {
         event->ignore();
         return;
     }

@@ -1,11 +1,13 @@
 #include "shellcommands.h"
 
+#include "runtutorial.h"
 #include "selectapp.h"
+#include "tutorial.h"
 
 namespace arrowlab {
 
 MenuCommand NewApplicationCommand() { return &NewApplication; }
-MenuCommand TutorialCommand() { return {}; }
+MenuCommand TutorialCommand() { return RunTutorial; }
 MenuCommand AngleBetweenCommand() { return {}; }
 MenuCommand ComponentsAlongCommand() { return {}; }
 MenuCommand CrossProductsCommand() { return {}; }
@@ -20,6 +22,6 @@ MenuCommand ChangeViewpointDialog() { return {}; }
 
 std::function<VectorWindow*()> New3DWindowFactory() { return {}; }
 
-void InitTutorialTables() {}
+void InitTutorialTables() { InitTutorialTitles(); }
 
 }  // namespace arrowlab

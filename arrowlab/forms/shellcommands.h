@@ -33,7 +33,7 @@ MenuCommand ChangeViewpointDialog();   // ChViewPoint: DialogValues, PopupResult
 // Makes a 3D vector window for the kind DialogResult + 1; empty while it is not built.
 std::function<VectorWindow*()> New3DWindowFactory();
 
-// Start-up's table step for the tutorial's lesson titles (nothing while it is not built).
+// Start-up's table step for the tutorial's lesson titles.
 void InitTutorialTables();
 
 }  // namespace arrowlab

@@ -47,7 +47,7 @@ bool VectorWindow::QueryUnload()
 
 void VectorWindow::closeEvent(QCloseEvent* event)
 {
-    if (!QueryUnload()) {
+    if (!frame::MayClose(this, *this)) {
         event->ignore();
         return;
     }

@@ -5,6 +5,7 @@
 // commands while it is active, and ends the game when it closes.
 
 #include "canvaswidget.h"
+#include "mdiwindows.h"
 #include "game.h"
 #include "gamedrag.h"
 
@@ -37,7 +38,7 @@ private:
     QImage picture_;
 };
 
-class Game : public frame::CanvasWidget, public GameHost {
+class Game : public frame::CanvasWidget, public GameHost, public frame::CloseQuery {
     Q_OBJECT
 public:
     explicit Game(Raybench* main);
@@ -47,8 +48,7 @@ public:
     QMdiSubWindow* subWindow() const { return sub_; }
 
     // GameHost.
-    QImage& gameCanvas() override;
-    void canvasChanged() override;
+    frame::Canvas& gameCanvas() override;
     void sceneRedrawn() override;
     void applyGameSettings(const GameFileSettings& settings) override;
     void showTarget(const QRect& place, const QImage& picture) override;
@@ -56,6 +56,9 @@ public:
     void setStatusText(const QString& text) override;
     bool askDefaultGame() const override;
     QString chooseGameFile() override;
+
+    // Asked before the main window closes its children: "End current game?".
+    bool QueryClose() override;
 
     GamePicture* picTarget = nullptr;
     GamePicture* picDrag = nullptr;

@@ -13,9 +13,10 @@ namespace raybench {
 // positive angle; centre and MaxWidth stay), undoes the turn when the object then
 // crosses another, and fires a shot. Ignored for an unknown object or 0 degrees.
 GameMoveResult TurnGameObject(GameHost& host, int16_t n, double degrees);
-// Moves game object n by (sx, sy) and its centre with it, puts it back exactly where it
-// was when it then crosses another, and fires a shot. Ignored for an unknown object or a
-// shift that would take a vertex beyond the coordinates an object can hold.
+// Moves game object n by (sx, sy), recomputing its centre and MaxWidth, puts it back
+// exactly where it was when it then crosses another, and fires a shot. Ignored for an
+// unknown object; refused with a message when a vertex would leave the coordinates a
+// file stores.
 GameMoveResult ShiftGameObject(GameHost& host, int16_t n, double sx, double sy);
 // Index v (0 = mirror, 1 to 32767) for game object n, then a shot; an invalid index
 // gives a message and changes nothing. False when nothing changed.
@@ -37,10 +38,12 @@ QString RatingText(int16_t gamesWon, int16_t gamesPlayed, ScoreOccasion occasion
 QString ScoreMessageText(ScoreOccasion occasion);
 void ScoreMessage(ScoreOccasion occasion);
 
-// The Game window is closing: asks "End current game?"; false when the player keeps the
-// game (the closing, and the main window's with it, is cancelled). Otherwise the score
-// is shown, the game list cleared and the status line made idle; the window hides the
-// Game menu and closes the Run window itself.
-bool EndGameOnClose(GameHost& host);
+// The Game window's close question "End current game?"; true for Yes.
+bool AskEndCurrentGame();
+// The Game window closes: unless already agreed, "End current game?" is asked, and No
+// keeps the game (the closing, and the main window's with it, is cancelled). Otherwise the
+// score is shown, the game list cleared and the status line made idle; the window hides
+// the Game menu and closes the Run window itself.
+bool EndGameOnClose(GameHost& host, bool agreed = false);
 
 }  // namespace raybench
