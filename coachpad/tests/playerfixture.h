@@ -139,11 +139,13 @@ public:
     }
     QStringList log;  // what each step saw, for the test to compare
 
-    // A page is up (every page has its first label) and no box is open in front of it.
+    // A page is up (every page has its first label), waiting for a button that has not
+    // been pressed yet, and no box is open in front of it.
     static bool pageShowing()
     {
         Tutor* p = PageWindow();
-        return p && !QApplication::activeModalWidget() && p->lblElement(1) && p->lblElement(1)->isVisible();
+        return p && !QApplication::activeModalWidget() && state().NavCommand == NavNone && p->lblElement(1) &&
+               p->lblElement(1)->isVisible();
     }
     static Step click(const char* name)
     {
