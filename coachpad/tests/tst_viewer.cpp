@@ -180,6 +180,21 @@ private slots:
         QVERIFY2(left >= 20 && left < 24, qPrintable(QString::number(left)));
     }
 
+    void titlePageStaysReadableOnADarkPage()
+    {
+        PlayerFixture f;
+        ShowPageWindow();
+        Tutorial().Name = QStringLiteral("Orbits");
+        frame::Canvas& c = PageWindow()->canvas();
+        c.SetBackColor(frame::RGB(0, 0, 40));  // the last page shown was dark
+        Tutorial().ShowTitlePage();
+        QCOMPARE(c.BackColor(), frame::RGB(0, 0, 40));
+        int white = 0;
+        for (int y = 20; y < 40; ++y)
+            for (int x = 20; x < 200; ++x) white += c.PixelColor(x, y) == frame::RGB(255, 255, 255);
+        QVERIFY(white > 50);
+    }
+
     void gridSwitchDrawsTheGridUnderEachPage()
     {
         PlayerFixture f;
