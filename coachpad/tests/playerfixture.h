@@ -6,6 +6,7 @@
 #include "appinfo.h"
 #include "coachpadmain.h"
 #include "frame_testing.h"
+#include "platform/codepage.h"
 #include "scrambler.h"
 #include "state.h"
 #include "tutor.h"
@@ -44,7 +45,7 @@ inline QByteArray identitySection(const std::map<QString, std::optional<QString>
         const auto change = changes.find(key);
         if (change != changes.end() && !change->second) continue;
         const QString v = change != changes.end() ? *change->second : value;
-        out += (key + QLatin1Char('=') + v).toLatin1() + "\r\n";
+        out += frame::platform::ToAnsi(key + QLatin1Char('=') + v) + "\r\n";
     }
     return out + "\r\n";
 }
