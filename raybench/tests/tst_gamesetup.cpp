@@ -24,13 +24,6 @@ using gametest::TestGameHost;
 
 namespace {
 
-bool profilesWork(const TempProgramFolder& folder)
-{
-    const QString probe = folder.file(QStringLiteral("PROBE.INI"));
-    frame::WriteIniString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), probe);
-    return frame::ReadIniString(QStringLiteral("a"), QStringLiteral("b"), QString(), probe) == QLatin1String("c");
-}
-
 // Whether the segment properly crosses any edge of any game object, without the
 // bounding-circle filter of the crossing tests.
 bool crossesAnyEdge(int x1, int y1, int x2, int y2)
@@ -419,7 +412,6 @@ private slots:
     void gameFileStartsANewScore()
     {
         TempProgramFolder folder;
-        if (!profilesWork(folder)) QSKIP("the profile layer does not read yet");
         ScriptedDialogs dialogs;
         dialogs.answers = {frame::vbNo};
         const QString file = folder.write(
