@@ -1,8 +1,8 @@
 // End to end with real processes on an X server of our own, driven by xdotool: the
-// staged player started the way orbitary starts it ("[T]" + its folder's
-// TUTORIAL/ORBITARY.TSF + "[/T]", "[S]1[/S]") plays section 1 of the lesson; Next and
-// Back move through its pages; Quit ends it and no working copy or other temporary file
-// remains.
+// staged orbitary's Help > Tutorial starts the staged player on its lesson in section 1,
+// and the player started by hand with the same arguments does the same; Next and Back
+// move through the pages; Quit ends the player and no working copy or other temporary
+// file remains.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -86,32 +86,35 @@ private slots:
 
     void cleanupTestCase()
     {
-        xvfb.kill();
-        xvfb.waitForFinished(5000);
+        // Asked to end, the X server removes its lock.
+        xvfb.terminate();
+        if (!xvfb.waitForFinished(5000)) {
+            xvfb.kill();
+            xvfb.waitForFinished(5000);
+        }
     }
 
-    void lessonPlaysAsOrbitaryStartsIt()
+private:
+
+    // The staged set (orbitary with its help file, the player with the lesson and its
+    // pictures) copied into a folder of its own.
+    static void copySet(const QString& folder, bool withOrbitary)
     {
-        QTemporaryDir dir;
-        const QString folder = dir.path() + QStringLiteral("/Orbitary Folder");
-        const QString tutorial = folder + QStringLiteral("/TUTORIAL");
-        QVERIFY(QDir().mkpath(tutorial));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/TUTORIAL")));
         for (const QString& name : QDir(QStringLiteral(SET_STAGE_DIR "/orbitary/TUTORIAL"))
                                        .entryList({QStringLiteral("coachpad"), QStringLiteral("*.TSF"), QStringLiteral("*.XPM")}, QDir::Files))
             QVERIFY2(copyStaged(QStringLiteral("TUTORIAL/") + name, folder), qPrintable(name));
-        QVERIFY(QFile::exists(tutorial + QStringLiteral("/coachpad")));
-        QVERIFY(QFile::exists(tutorial + QStringLiteral("/ORBITARY.TSF")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/TUTORIAL/coachpad")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/TUTORIAL/ORBITARY.TSF")));
+        if (withOrbitary) {
+            QVERIFY(copyStaged(QStringLiteral("orbitary"), folder));
+            QVERIFY(copyStaged(QStringLiteral("ORBITARY.HLP"), folder));
+        }
+    }
 
-        const QString log = dir.filePath(QStringLiteral("player.log"));
-        QProcessEnvironment playerEnv = env;
-        playerEnv.insert(QStringLiteral("COACHPAD_MESSAGE_LOG"), log);
-        QProcess player;
-        player.setProcessEnvironment(playerEnv);
-        player.setWorkingDirectory(dir.path());
-        player.start(tutorial + QStringLiteral("/coachpad"),
-                     {QStringLiteral("[T]") + tutorial + QStringLiteral("/ORBITARY.TSF[/T]"), QStringLiteral("[S]1[/S]")});
-        QVERIFY(player.waitForStarted(10000));
-
+    // With page 1 of section 1 up: Next, Next, Back, then Quit.
+    void playThrough(const QString& log, const QString& tutorial)
+    {
         QVERIFY2(waitForPage(log, QStringLiteral("Section 1 - Page 1")), qPrintable(logLines(log).join('\n')));
         const QString window = xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                                         QStringLiteral("--name"), QStringLiteral("^Coachpad - Orbitary")})
@@ -137,13 +140,79 @@ private slots:
         press(back);
         QVERIFY2(waitForPage(log, QStringLiteral("Section 1 - Page 2")), qPrintable(logLines(log).join('\n')));
         press(quit);
-        if (player.state() != QProcess::NotRunning) QVERIFY(player.waitForFinished(15000));
-        QCOMPARE(player.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(player.exitCode(), 0);
-
+        QElapsedTimer clock;
+        clock.start();
+        while (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                         QStringLiteral("^Coachpad")})
+                    .isEmpty() &&
+               clock.elapsed() < 15000)
+            QTest::qWait(100);
         QCOMPARE(logLines(log), (QStringList{QStringLiteral("page|Section 1 - Page 1"), QStringLiteral("page|Section 1 - Page 2"),
                                              QStringLiteral("page|Section 1 - Page 3"), QStringLiteral("page|Section 1 - Page 2")}));
         QCOMPARE(temporaryFiles(tutorial), QStringList());
+    }
+
+    QProcessEnvironment withLog(const QString& log) const
+    {
+        QProcessEnvironment e = env;
+        e.insert(QStringLiteral("COACHPAD_MESSAGE_LOG"), log);
+        return e;
+    }
+
+private slots:
+    void lessonPlaysFromOrbitarysHelpTutorial()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/Orbitary Folder");
+        copySet(folder, true);
+        if (QTest::currentTestFailed()) return;
+        const QString log = dir.filePath(QStringLiteral("player.log"));
+
+        QProcess orbitary;
+        orbitary.setProcessEnvironment(withLog(log));  // the player inherits it
+        orbitary.setWorkingDirectory(dir.path());
+        orbitary.start(folder + QStringLiteral("/orbitary"), {});
+        QVERIFY(orbitary.waitForStarted(10000));
+        QVERIFY(!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--name"), QStringLiteral("^Orbitary$")},
+                         30000)
+                     .isEmpty());
+        QTest::qWait(2500);  // past the splash
+
+        // Help (the second menu of the bar), then its Tutorial item by its mnemonic.
+        QElapsedTimer clock;
+        for (int attempt = 0; attempt < 5 && logLines(log).isEmpty(); ++attempt) {
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("82"), QStringLiteral("8"), QStringLiteral("click"),
+                     QStringLiteral("1")});
+            QTest::qWait(500);
+            xdotool({QStringLiteral("key"), QStringLiteral("t")});
+            clock.restart();
+            while (logLines(log).isEmpty() && clock.elapsed() < 6000) QTest::qWait(100);
+        }
+        playThrough(log, folder + QStringLiteral("/TUTORIAL"));
+        QCOMPARE(orbitary.state(), QProcess::Running);  // nothing comes back to the caller
+        orbitary.kill();
+        orbitary.waitForFinished(5000);
+    }
+
+    void lessonPlaysAsOrbitaryStartsIt()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/Orbitary Folder");
+        copySet(folder, false);
+        if (QTest::currentTestFailed()) return;
+        const QString tutorial = folder + QStringLiteral("/TUTORIAL");
+        const QString log = dir.filePath(QStringLiteral("player.log"));
+        QProcess player;
+        player.setProcessEnvironment(withLog(log));
+        player.setWorkingDirectory(dir.path());
+        player.start(tutorial + QStringLiteral("/coachpad"),
+                     {QStringLiteral("[T]") + tutorial + QStringLiteral("/ORBITARY.TSF[/T]"), QStringLiteral("[S]1[/S]")});
+        QVERIFY(player.waitForStarted(10000));
+        playThrough(log, tutorial);
+        if (player.state() != QProcess::NotRunning) QVERIFY(player.waitForFinished(15000));
+        QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(player.exitCode(), 0);
     }
 };
 
