@@ -1,12 +1,14 @@
 #include "appinfo.h"
 
+#include "platform/codepage.h"
+
 #include <QLocale>
 
 namespace frame {
 namespace {
 
-// Shared by the three programs and by the data files they read; bytes above 127 are
-// Latin-1, so the text is built from its bytes.
+// Shared by the three programs and by the data files they read; the text is built from
+// its bytes in the files' code page, as the files' headers are read.
 const char kValidation[] = "\xE9\xE8\xDB\xD6\xE8\xFD\xC7\xBD\xE5\xD1\xA7\xF4\xC2\xC5\xF9\xD0\xD1\xFD\xA8\xA2\xED\xCC\xEC\xA3\xD5\xA2\xB6\xCB\xC2\xC9\xC1\xE1\xD5\xA6\xE7\xC7\xEF\xAD\xD6\xCE\xB9\xC6\xA4\xD3\xC9\xC2\xEF\xB0\xEB\xEC\xDA\xAB\xED\xDB\xFB\xC2\xBD\xD0\xB4";
 
 // orbitary's planetary data files: character codes, so the text never stands in the
@@ -74,10 +76,10 @@ AppInfoRecord AppInfoValues(Program program)
     r.AppAuthor = QStringLiteral("Vaskorin");
     r.AppCompany = QStringLiteral("Quarvell");
     r.AppCompanyInfo = QStringLiteral("Web Site: www.quarvell.example");
-    r.AppCopyright = QString::fromLatin1(kCopyright);
+    r.AppCopyright = platform::FromAnsi(kCopyright);
     r.AppVersionText = FormatVersionText(r.AppVersion);
     r.AppDisclaimer = QString::fromLatin1(kDisclaimer);
-    r.AppValidation = QString::fromLatin1(kValidation, sizeof(kValidation) - 1);
+    r.AppValidation = platform::FromAnsi(QByteArrayView(kValidation, sizeof(kValidation) - 1));
     return r;
 }
 
@@ -99,10 +101,8 @@ PlayerInfoRecord PlayerInfoValues()
 
 QString PlanetDataValidation()
 {
-    QString text;
-    text.reserve(static_cast<qsizetype>(sizeof(kPlanetDataCodes)));
-    for (const unsigned char code : kPlanetDataCodes) text += QChar(static_cast<ushort>(code));
-    return text;
+    // Bytes in the files' code page, as the header is read back (0x9E is a letter there).
+    return platform::FromAnsi(QByteArrayView(reinterpret_cast<const char*>(kPlanetDataCodes), sizeof(kPlanetDataCodes)));
 }
 
 QString ExpectedValidation(Program program, const QString& fileID)

@@ -16,6 +16,7 @@
 
 #include "appinfo.h"
 #include "dialogs.h"
+#include "platform/codepage.h"
 #include "platform/process.h"
 #include "scrambler.h"
 
@@ -154,7 +155,7 @@ int main(int argc, char** argv)
         const QByteArray hex = parser.value(validationHexOption).toLatin1();
         const QByteArray bytes = QByteArray::fromHex(hex);
         if (bytes.toHex().compare(hex.toLower()) != 0) return fail(QStringLiteral("--validation-hex: not hexadecimal bytes"));
-        h.validation = QString::fromLatin1(bytes);
+        h.validation = frame::platform::FromAnsi(bytes);
     }
 
     if (command == QLatin1String("header")) {
