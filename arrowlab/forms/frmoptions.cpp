@@ -27,7 +27,7 @@ using namespace dialogparts;
 // The dialog's outer heights, collapsed and with the colour section shown.
 constexpr int kCollapsedOuterHeight = 2838;
 constexpr int kExpandedOuterHeight = 4728;
-constexpr int kClientWidth = 5535;
+constexpr int kClientWidth = 6255;
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, int top)
 {
@@ -56,7 +56,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
     chkShowMAxis = checkBox(fraDefWinOpt, "chkShowMAxis", tr("Show &Move Axis Buttons"), 1410);
 
     constexpr int buttonLeft = 3480;
-    constexpr int buttonWidth = 1935;
+    constexpr int buttonWidth = 2655;
     cmdOK = Button(this, "cmdOK", tr("&OK"), buttonLeft, 120, buttonWidth);
     cmdOK->setDefault(true);
     cmdCancel = Button(this, "cmdCancel", tr("&Cancel"), buttonLeft, 540, buttonWidth);
@@ -73,14 +73,14 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
     fraColors->setEnabled(false);
     picColor = new ColorPreview(fraColors);
     picColor->setObjectName(QStringLiteral("picColor"));
-    frame::PlaceTwips(picColor, 120, 270, 540, 570);
-    Label(fraColors, "lblColorR", tr("Red:"), 780, 300, 600, 255);
-    Label(fraColors, "lblColorG", tr("Green:"), 780, 630, 600, 255);
-    Label(fraColors, "lblColorB", tr("Blue:"), 780, 960, 600, 255);
-    txtColorR = SelectingField(fraColors, "txtColorR", QString(), 1380, 270, 435);
-    txtColorG = SelectingField(fraColors, "txtColorG", QString(), 1380, 600, 435);
-    txtColorB = SelectingField(fraColors, "txtColorB", QString(), 1380, 930, 435);
-    cmdColorCH = Button(fraColors, "cmdColorCH", tr("Change..."), 60, 930, 660, 315);
+    frame::PlaceTwips(picColor, 120, 270, 1050, 570);
+    Label(fraColors, "lblColorR", tr("Red:"), 1290, 300, 660, 255);
+    Label(fraColors, "lblColorG", tr("Green:"), 1290, 630, 660, 255);
+    Label(fraColors, "lblColorB", tr("Blue:"), 1290, 960, 660, 255);
+    txtColorR = SelectingField(fraColors, "txtColorR", QString(), 1980, 270, 555);
+    txtColorG = SelectingField(fraColors, "txtColorG", QString(), 1980, 600, 555);
+    txtColorB = SelectingField(fraColors, "txtColorB", QString(), 1980, 930, 555);
+    cmdColorCH = Button(fraColors, "cmdColorCH", tr("Change..."), 120, 930, 1050, 330);
 
     QLineEdit* fields[] = {txtColorR, txtColorG, txtColorB};
     for (int part = 0; part < 3; ++part) {

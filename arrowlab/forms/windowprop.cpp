@@ -56,6 +56,9 @@ WindowProp::WindowProp(QWidget* parent) : QDialog(parent)
     setAutoFillBackground(true);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    // Disabled captions in dark grey, so they stay readable on the grey form.
+    grey.setColor(QPalette::Disabled, QPalette::WindowText, QColor(112, 112, 112));
+    grey.setColor(QPalette::Disabled, QPalette::Text, QColor(112, 112, 112));
     setPalette(grey);
 
     lblWindowProp = Label(this, "lblWindowProp",
