@@ -54,11 +54,14 @@ SelectApp::SelectApp(QWidget* parent) : QDialog(parent)
         cmdCancel->setDefault(false);
         cmdSelect->setDefault(true);
     });
-    connect(lstApplications, &QListWidget::itemDoubleClicked, this, [this] {
-        if (lstApplications->currentRow() >= 0 && lstApplications->currentItem()->isSelected())
+    connect(lstApplications, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (item) {
+            lstApplications->setCurrentItem(item);
+            cmdSelect->setEnabled(true);
             cmdSelect->click();
-        else
+        } else {
             cmdSelect->setEnabled(false);
+        }
     });
 
     // Load.

@@ -32,6 +32,14 @@
 
 namespace arrowlab::testing {
 
+// Owns the pollers of whenMenuOpens and whenModal, so that one left waiting by a test
+// cannot act in the next.
+inline QObject& pollers()
+{
+    static QObject owner;
+    return owner;
+}
+
 struct ShellFixture {
     frame::testing::TempProgramFolder folder;
     frame::testing::ScriptedDialogs dialogs;
@@ -53,6 +61,7 @@ struct ShellFixture {
     }
     ~ShellFixture()
     {
+        qDeleteAll(pollers().findChildren<QTimer*>(Qt::FindDirectChildrenOnly));
         UnloadToolBox();
         delete main.data();
         UnloadPopups();
@@ -108,27 +117,16 @@ inline void leftDrag(frmApply2d& w, float x1, float y1, float x2, float y2, Qt::
 // lost to the menu's own event loop.
 inline void whenMenuOpens(const QString& menuName, const QString& item, std::function<void(QMenu*)> check = {})
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(&pollers());
     timer->setInterval(5);
     auto seen = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, menuName, item, check, seen] {
         QMenu* menu = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible() && m->objectName() == menuName) menu = m;
-        constexpr int acted = 100;
-        if (!menu) {
-            if (*seen >= acted) {
-                timer->stop();
-                timer->deleteLater();
-            }
-            return;
-        }
-        if (*seen >= acted) {
-            QTest::keyClick(menu, Qt::Key_Escape);  // still open after the pick
-            return;
-        }
-        if (++*seen < 3) return;
-        *seen = acted;
+        if (!menu || ++*seen < 3) return;
+        timer->stop();
+        timer->deleteLater();
         if (check) check(menu);
         QAction* action = nullptr;
         for (QAction* a : menu->findChildren<QAction*>())
@@ -144,6 +142,23 @@ inline void whenMenuOpens(const QString& menuName, const QString& item, std::fun
             return;
         }
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    });
+    timer->start();
+}
+
+// Runs act once a modal dialog of type T is open (polling, so it also finds a dialog
+// that a popup menu's item opens); act closes it.
+template <typename T>
+void whenModal(std::function<void(T*)> act)
+{
+    auto* timer = new QTimer(&pollers());
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        act(dialog);
     });
     timer->start();
 }

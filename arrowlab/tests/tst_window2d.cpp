@@ -236,6 +236,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(CurrentToolBox()->LoadedButtonCount, int16_t(0), 300);
     }
 
+    void closingOneWindowLeavesTheNextItsButtons()
+    {
+        ShellFixture f;
+        frmApply2d* first = f.open2D(1);
+        frmApply2d* second = f.open2D(1);
+        QCOMPARE(state().ActiveVectorWindow.data(), second);
+        QTRY_COMPARE_WITH_TIMEOUT(CurrentToolBox()->LoadedButtonCount, int16_t(2), 300);
+        // The closing window empties the tool box before the next one is activated,
+        // which then brings its own captions back.
+        f.main->mdiArea()->activeSubWindow()->close();
+        QTRY_COMPARE(state().ActiveVectorWindow.data(), first);
+        QCOMPARE(state().ToolBoxCommandCount, int16_t(2));
+        QTRY_COMPARE_WITH_TIMEOUT(CurrentToolBox()->LoadedButtonCount, int16_t(2), 300);
+    }
+
     void runningWindowIgnoresPressesButHovers()
     {
         ShellFixture f;
