@@ -56,12 +56,12 @@ void KindGraphPopup(VectorWindow& w)
         w.ShowWindowProperties();
         return;
     }
-    Popups().mnuGraphProperties->exec(w.GlobalPosition(w.MessageArg1.toFloat(), w.MessageArg2.toFloat()));
+    Popups().Exec(Popups().mnuGraphProperties, w.GlobalPosition(w.MessageArg1.toFloat(), w.MessageArg2.toFloat()));
 }
 
 void ShowVectorPopupAt(VectorWindow& w)
 {
-    Popups().mnuVectorProp->exec(w.GlobalPosition(w.MessageArg1.toFloat(), w.MessageArg2.toFloat()));
+    Popups().Exec(Popups().mnuVectorProp, w.GlobalPosition(w.MessageArg1.toFloat(), w.MessageArg2.toFloat()));
 }
 
 void Addition2DKind(VectorWindow& w, int16_t message)

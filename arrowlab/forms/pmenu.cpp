@@ -126,6 +126,12 @@ void PMenu::runWindowProperties()
     if (showWindowProperties) showWindowProperties();
 }
 
+QAction* PMenu::Exec(QMenu* menu, const QPoint& at)
+{
+    if (runMenu) return runMenu(menu, at);
+    return menu->exec(at);
+}
+
 PMenu& Popups()
 {
     if (!holder) holder = std::make_unique<PMenu>();

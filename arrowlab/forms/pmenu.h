@@ -12,6 +12,7 @@
 
 class QAction;
 class QMenu;
+class QPoint;
 
 namespace arrowlab {
 
@@ -46,6 +47,13 @@ public:
 
     // Window Properties through its function (nothing while it is not built).
     void runWindowProperties();
+
+    // Pops the menu up at the global position and returns when it has closed (with the
+    // chosen item's action run); the item chosen, or null.
+    QAction* Exec(QMenu* menu, const QPoint& at);
+    // Tests pick an item in place of the user: when set, Exec calls it instead of
+    // showing the menu.
+    std::function<QAction*(QMenu*, const QPoint&)> runMenu;
 };
 
 // The popup menus; made by start-up (LoadHiddenForms) or on first use.

@@ -111,39 +111,25 @@ inline void leftDrag(frmApply2d& w, float x1, float y1, float x2, float y2, Qt::
     mouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, x2, y2, mods);
 }
 
-// Runs the check once a popup menu with this name is open, then picks the item (or
-// closes the menu with Esc when item is empty). It acts only once the menu has been
-// open for a few ticks: a close that comes while the menu is still popping up would be
-// lost to the menu's own event loop.
+// The next popup menu with this name: the check runs while it is "open", then the item
+// is chosen as a click would (nothing when item is empty, disabled or hidden). The pick
+// replaces the popping up, so it does not depend on a real popup's timing.
 inline void whenMenuOpens(const QString& menuName, const QString& item, std::function<void(QMenu*)> check = {})
 {
-    auto* timer = new QTimer(&pollers());
-    timer->setInterval(5);
-    auto seen = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, menuName, item, check, seen] {
-        QMenu* menu = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible() && m->objectName() == menuName) menu = m;
-        if (!menu || ++*seen < 3) return;
-        timer->stop();
-        timer->deleteLater();
-        if (check) check(menu);
+    Popups().runMenu = [menuName, item, check](QMenu* menu, const QPoint&) -> QAction* {
+        if (menu->objectName() != menuName) return nullptr;
+        // One pick only; the copies outlive this function object, which the reset ends.
+        const QString name = item;
+        const std::function<void(QMenu*)> look = check;
+        Popups().runMenu = nullptr;
+        if (look) look(menu);
         QAction* action = nullptr;
         for (QAction* a : menu->findChildren<QAction*>())
-            if (a->objectName() == item) action = a;
-        if (!action) {
-            QTest::keyClick(menu, Qt::Key_Escape);
-            return;
-        }
-        // An item of a submenu (the check marks) toggles as a click would; Esc then closes.
-        if (action->parent() != menu) {
-            action->trigger();
-            QTest::keyClick(menu, Qt::Key_Escape);
-            return;
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    });
-    timer->start();
+            if (a->objectName() == name) action = a;
+        if (!action || !action->isEnabled() || !action->isVisible()) return nullptr;
+        action->trigger();
+        return action;
+    };
 }
 
 // Runs act once a modal dialog of type T is open (polling, so it also finds a dialog
