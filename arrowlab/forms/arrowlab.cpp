@@ -12,6 +12,7 @@
 #include "shell.h"
 #include "shellcommands.h"
 #include "statusbar.h"
+#include "vectorwindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -84,6 +85,13 @@ Arrowlab::Arrowlab(QWidget* parent) : QMainWindow(parent)
     lblCurPos = picStatus->lblCurPos;
     column->addWidget(picStatus);
     setCentralWidget(body);
+    // Activate and Deactivate of the vector windows follow the MDI activation.
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        VectorWindow* now = sub ? qobject_cast<VectorWindow*>(sub->widget()) : nullptr;
+        if (activeWindow_ && activeWindow_ != now) activeWindow_->DeactivateSteps();
+        if (now && now != activeWindow_) now->ActivateSteps();
+        activeWindow_ = now;
+    });
 
     buildMenus();
 

@@ -9,6 +9,7 @@
 #include "shell.h"
 #include "state.h"
 #include "toolbox.h"
+#include "pmenu.h"
 #include "helpers.h"
 #include "platform/windows.h"
 
@@ -46,6 +47,7 @@ struct ShellFixture {
     {
         UnloadToolBox();
         delete main.data();
+        UnloadPopups();
         ResetState();
         frame::ResetFrameState();
     }

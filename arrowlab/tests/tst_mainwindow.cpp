@@ -91,7 +91,7 @@ private slots:
         const auto ctrl = [](Qt::Key k) { return QKeySequence(Qt::CTRL | k); };
         // Enabled at start: the commands whose windows exist; the rest wait for theirs.
         QTest::newRow("Arrowlab") << "mnuArrowlab" << "&Arrowlab"
-                                  << QList<MenuItem>{{"mnuArrowlabNewApp", "&New Application...", ctrl(Qt::Key_N), false},
+                                  << QList<MenuItem>{{"mnuArrowlabNewApp", "&New Application...", ctrl(Qt::Key_N)},
                                                      {"mnuArrowlabTutorial", "&Tutorial...", ctrl(Qt::Key_T), true},
                                                      {"mnuArrowlabSep1", "-", {}},
                                                      {"mnuAngleBetween", "&Angle Between...", {}, false},

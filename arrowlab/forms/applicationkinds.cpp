@@ -1,0 +1,110 @@
+#include "applicationkinds.h"
+
+#include "helpers.h"
+#include "pmenu.h"
+#include "state.h"
+#include "vectorwindow.h"
+
+#include <QMenu>
+
+namespace arrowlab {
+
+void SendKindMessage(VectorWindow& w, int16_t message)
+{
+    switch (w.Kind) {
+    case 1:
+        Addition2DKind(w, message);
+        break;
+    default:
+        break;
+    }
+}
+
+void SetKindCaptions(VectorWindow& w, const QStringList& captions)
+{
+    w.KindCaptions = captions;
+    w.KindCaptionCount = static_cast<int16_t>(captions.size());
+}
+
+bool UpdateToolBoxCaptions(VectorWindow& w)
+{
+    ProgramState& s = state();
+    if (s.ToolBoxCommandCount == w.KindCaptionCount && s.ToolBoxCommands == w.KindCaptions) return true;
+    // SetToolBoxCommands: the tool box rebuilds its buttons from these at its next tick.
+    s.ToolBoxCommands = w.KindCaptions.mid(0, w.KindCaptionCount);
+    s.ToolBoxCommandCount = w.KindCaptionCount;
+    return false;
+}
+
+void SetAllowedClasses(std::initializer_list<int> classes)
+{
+    DynamicArray& allowed = state().AllowedClasses;
+    allowed.Redim(VectorClassCount);
+    for (int c : classes) allowed.set(c, TrueValue());
+}
+
+void AxisPropertiesButton(VectorWindow& w)
+{
+    w.AxisPropertiesPending = 4;
+    w.ShowGraphPopup(0.0f, 0.0f);
+}
+
+void KindGraphPopup(VectorWindow& w)
+{
+    if (w.AxisPropertiesPending == 4) {
+        w.AxisPropertiesPending = 0;
+        w.ShowWindowProperties();
+        return;
+    }
+    Popups().mnuGraphProperties->exec(w.GlobalPosition(w.MessageArg1.toFloat(), w.MessageArg2.toFloat()));
+}
+
+void ShowVectorPopupAt(VectorWindow& w)
+{
+    Popups().mnuVectorProp->exec(w.GlobalPosition(w.MessageArg1.toFloat(), w.MessageArg2.toFloat()));
+}
+
+void Addition2DKind(VectorWindow& w, int16_t message)
+{
+    switch (message) {
+    case MsgRecalculate:
+        UpdateResultant2D(w.VectorList);
+        break;
+    case MsgVectorPopup: {
+        // A Resultant is shown read-only.
+        const int n = w.MessageArg3.toInt();
+        const bool resultant = n >= 1 && n <= w.VectorCount() && w.Vector(n).Class == ClassResultant;
+        state().DialogResult = resultant ? FalseValue() : TrueValue();
+        ShowVectorPopupAt(w);
+        state().DialogResult = FalseValue();
+        break;
+    }
+    case MsgGraphPopup:
+        KindGraphPopup(w);
+        break;
+    case MsgToolBoxButton: {
+        const int button = w.MessageArg1.toInt();
+        if (button == 1) AxisPropertiesButton(w);
+        if (button == 2) w.SendApplicationMessage(MsgRecalculate);
+        break;
+    }
+    case MsgInitialise:
+        frame::SetHelpContext(&w, 9);
+        for (int f : {AllowNewVector, AllowBodyMove, AllowEndDrag, AllowOriginMove, AllowVectorPopup, AllowGraphPopup})
+            w.SetFlag(f, true);
+        w.HintText = QStringLiteral("In this window, you can experiment with the addition of vectors. Hold down the "
+                                    "'Ctrl' key to draw a vector.");
+        SetKindCaptions(w, {QStringLiteral("Axis Properties"), QStringLiteral("Re-Calculate")});
+        break;
+    case MsgActivated:
+        UpdateToolBoxCaptions(w);
+        break;
+    case MsgAllowedClasses:
+        SetAllowedClasses({ClassNormal});
+        break;
+    default:
+        break;  // 8, 9, 10: every vector may be dragged, a new one keeps class 1
+    }
+}
+
+}  // namespace arrowlab
