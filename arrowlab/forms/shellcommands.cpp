@@ -1,5 +1,6 @@
 #include "shellcommands.h"
 
+#include "frmapply3d.h"
 #include "runtutorial.h"
 #include "selectapp.h"
 #include "tutorial.h"
@@ -20,7 +21,10 @@ MenuCommand ScalarMultipleDialog() { return {}; }
 MenuCommand WindowPropertiesDialog() { return {}; }
 MenuCommand ChangeViewpointDialog() { return {}; }
 
-std::function<VectorWindow*()> New3DWindowFactory() { return {}; }
+std::function<VectorWindow*()> New3DWindowFactory()
+{
+    return [] { return new frmApply3d; };
+}
 
 void InitTutorialTables() { InitTutorialTitles(); }
 
