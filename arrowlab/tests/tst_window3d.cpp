@@ -25,6 +25,8 @@ using namespace arrowlab;
 using arrowlab::testing::OnNextModal;
 using arrowlab::testing::ShellFixture;
 
+Q_DECLARE_METATYPE(arrowlab::VectorRecord)
+
 namespace {
 
 constexpr frame::ColorRef kBlack = frame::RGB(0, 0, 0);
@@ -176,16 +178,18 @@ private slots:
         const frame::ColorRef resultantColor = ColorFromTriple(state().ClassColorTable[ClassResultant]);
         QVERIFY(colorsAlong(*w, {0, 0, p.EndX, p.EndY, 2}, 0.3f, 0.35f).count(resultantColor));
 
-        // A Resultant moved away from the origin keeps tip = tail + sum at Re-Calculate.
+        // A Resultant moved away from the origin keeps tip = tail + sum at Re-Calculate,
+        // pressed in the tool box and sent by the window's command timer.
         VectorRecord& moved = w->Vector(1);
         moved.TailX = moved.TailY = moved.TailZ = 1.0f;
-        w->Tag = QStringLiteral("TBCLICK:2;");
-        w->DrainCommands();
+        QTRY_COMPARE_WITH_TIMEOUT(CurrentToolBox()->LoadedButtonCount, int16_t(2), 300);
+        CurrentToolBox()->button(2)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(w->Vector(1).TipX, 6.0f, 1000);
         r = w->Vector(1);
         QCOMPARE(r.X, 5.0f);
-        QCOMPARE(r.TipX, 6.0f);
         QCOMPARE(r.TipY, 8.0f);
         QCOMPARE(r.TipZ, 10.0f);
+        QCOMPARE(r.Length, std::sqrt(155.0f));
         QCOMPARE(w->Tag, QString());
     }
 
@@ -230,6 +234,55 @@ private slots:
         // The y and z axes keep their near halves on the positive side.
         QVERIFY(colorsAlong(*w, w->Camera.ProjectedAxisZ, 6.0f, 9.0f).count(kBlack));
         QVERIFY(!colorsAlong(*w, w->Camera.ProjectedAxisZ, -9.0f, -6.0f).count(kBlack));
+    }
+
+    void coordinateLabels_data()
+    {
+        QTest::addColumn<VectorRecord>("vector");
+        QTest::newRow("in view: beyond the tip") << fromOrigin(10, 0, 0);
+        VectorRecord behind = fromOrigin(10, 10, 10);
+        behind.TailX = behind.TailY = behind.TailZ = 100;
+        behind.TipX = behind.TipY = behind.TipZ = 110;
+        QTest::newRow("out of view: above the centre") << behind;
+    }
+
+    void coordinateLabels()
+    {
+        QFETCH(VectorRecord, vector);
+        ShellFixture f;
+        constexpr frame::ColorRef blue = frame::RGB(0, 0, 255);
+        state().ClassColorTable[ClassNormal] = ColorTriple{0, 0, 255};
+        frmApply3d* w = open3D(f);
+        w->VectorList.push_back(vector);
+        w->SetFlag(ShowComponents, false);
+        w->SetFlag(ShowCoordinates, true);
+        w->Paint();
+        const ProjectedArrow& p = w->Camera.ProjectedVectors[1];
+        const frame::Canvas& c = w->canvas();
+        const QString label = QLatin1Char('<') + FormatValue(vector.X) + ", " + FormatValue(vector.Y) + ", " +
+                              FormatValue(vector.Z) + '>';
+        // Where the label's top-left corner belongs, in window units.
+        const float length = std::hypot(p.EndX - p.StartX, p.EndY - p.StartY);
+        const double left = length > 0 ? p.EndX + (p.EndX - p.StartX) / length : p.EndX;
+        const double top = length > 0 ? p.EndY + (p.EndY - p.StartY) / length
+                                      : p.EndY + c.TextHeight(label) + 5.0 / w->PixelsPerUnitY;
+        QCOMPARE(p.ClipCode, int16_t(length > 0 ? 2 : -1));
+        const QRect box(int(std::lround(c.ToPixelX(left))), int(std::lround(c.ToPixelY(top))),
+                        int(std::lround(c.TextWidth(label) * w->PixelsPerUnitX)),
+                        int(std::lround(c.TextHeight(label) * w->PixelsPerUnitY)));
+        const auto inks = [&](const QRect& r) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) n += c.PixelColor(x, y) == blue;
+            return n;
+        };
+        QVERIFY(inks(box) > 10);
+        // It starts where it should: nothing of it before its left edge.
+        QCOMPARE(inks(QRect(box.left() - 12, box.top(), 10, box.height())), 0);
+        // All of that ink is the label's.
+        w->SetFlag(ShowCoordinates, false);
+        w->Paint();
+        QCOMPARE(inks(box), 0);
     }
 
     void stepsThatGiveNoTicks_data()
