@@ -118,6 +118,7 @@ Properties::Properties(OrbitaryShell& shell, QWidget* parent)
 
     sstabProperties = new QTabWidget(this);
     sstabProperties->setObjectName(QStringLiteral("sstabProperties"));
+    sstabProperties->setUsesScrollButtons(false);
     sstabProperties->addTab(buildViewpointTab(), QStringLiteral("&Viewpoint"));
     sstabProperties->addTab(buildSpeedTab(), QStringLiteral("&Speed"));
     sstabProperties->addTab(buildDateTab(), QStringLiteral("&Date"));
@@ -201,7 +202,7 @@ QWidget* Properties::buildSpeedTab()
     hsbSpeed->setValue(1);
 
     auto* ends = new QHBoxLayout;
-    ends->addWidget(makeLabel(QStringLiteral("Fastest"), page));
+    ends->addWidget(makeLabel(QStringLiteral("Fastest"), page), 0, Qt::AlignTop);
     ends->addStretch(1);
     auto* slowEnd = new QVBoxLayout;
     auto* slowest = makeLabel(QStringLiteral("Slowest"), page);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -60,6 +61,8 @@ ShowInfo::ShowInfo(OrbitaryShell& shell) : QDialog(nullptr), shell_(shell)
 
     sstabInfo = new QTabWidget(this);
     sstabInfo->setObjectName(QStringLiteral("sstabInfo"));
+    // Every tab's caption in view at once.
+    sstabInfo->setUsesScrollButtons(false);
     sstabInfo->addTab(buildTextTab(txtSolarSystem, "txtSolarSystem", SolarSystemText()), QStringLiteral("The &Orbitary"));
     sstabInfo->addTab(buildTextTab(txtSun, "txtSun", SunText()), QStringLiteral("T&he Sun"));
     sstabInfo->addTab(buildPlanetsTab(), QStringLiteral("The &Planets"));
@@ -142,6 +145,12 @@ QWidget* ShowInfo::buildPlanetsTab()
     cmbPlanet->setMinimumContentsLength(16);
     lstPlanetInfo = new QListWidget(page);
     lstPlanetInfo->setObjectName(QStringLiteral("lstPlanetInfo"));
+    // Wide enough for the longest line, the area of an outer planet's orbit.
+    lstPlanetInfo->setMinimumWidth(
+        lstPlanetInfo->fontMetrics().horizontalAdvance(
+            QStringLiteral("Total Area of Planet's Orbit (millions of km\u00B2): 63526729.4")) +
+        lstPlanetInfo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
+    lstPlanetInfo->setMinimumHeight(lstPlanetInfo->fontMetrics().lineSpacing() * 18);
 
     // A grey line over a white one, as an engraved separator.
     auto* separator = new QFrame(page);
