@@ -24,8 +24,10 @@ struct AppInfoRecord {
     QString AppValidation;
 };
 
-// The programs that carry an application-information record.
-enum class Program { Raybench, Arrowlab, Orbitary };
+// The programs that carry an application-information record. The tutorial player keeps
+// its own record (PlayerInfoRecord); its entry here gives the identity its scripts carry,
+// so that the data-file tool builds them like the others' files.
+enum class Program { Raybench, Arrowlab, Orbitary, Coachpad };
 
 // The running program's record: empty until InitAppInfo, then constant.
 AppInfoRecord& AppInfo();
@@ -33,6 +35,22 @@ AppInfoRecord& AppInfo();
 void InitAppInfo(Program program);
 // The values of a program, without installing them (the data-file tool uses them).
 AppInfoRecord AppInfoValues(Program program);
+
+// The tutorial player's identity values.
+struct PlayerInfoRecord {
+    QString PlayerTitle;
+    QString PlayerTitleSuffix;
+    QString PlayerID;
+    float PlayerVersion = 0.0f;
+    QString PlayerVersionText;
+    QString PlayerAuthorPrefix;
+    QString PlayerAuthor;
+    QString PlayerCompanyLine;
+    QString PlayerCompanyInfo;
+    QString PlayerDisclaimer;
+    QString PlayerValidation;
+};
+PlayerInfoRecord PlayerInfoValues();
 
 // The validation text orbitary expects in its planetary data files, built character by
 // character each time it is asked for.

@@ -116,7 +116,8 @@ QPolygonF clipPolygon(const QPolygonF& in)
 
 Canvas::Canvas(QSize pixels, ColorRef backColor) : backColor_(backColor)
 {
-    image_ = QImage(pixels.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    client_ = pixels.expandedTo(QSize(0, 0));
+    image_ = QImage(client_, QImage::Format_RGB32);
     image_.fill(ToQRgb(backColor_));
     SetFont(QFont());
 }
@@ -124,15 +125,18 @@ Canvas::Canvas(QSize pixels, ColorRef backColor) : backColor_(backColor)
 void Canvas::Resize(QSize pixels)
 {
     pixels = pixels.expandedTo(QSize(0, 0));
-    if (pixels == image_.size()) return;
-    QImage next(pixels, QImage::Format_RGB32);
-    next.fill(ToQRgb(backColor_));
-    const int rows = std::min(next.height(), image_.height());
-    const int bytes = std::min(next.width(), image_.width()) * 4;
-    for (int y = 0; y < rows && bytes > 0; ++y)
-        std::copy_n(image_.constScanLine(y), bytes, next.scanLine(y));
-    image_ = std::move(next);
-    MarkChanged(image_.rect());
+    if (pixels == client_) return;
+    client_ = pixels;
+    const QSize kept = image_.size().expandedTo(pixels);
+    if (kept != image_.size()) {
+        QImage next(kept, QImage::Format_RGB32);
+        next.fill(ToQRgb(backColor_));
+        const int bytes = image_.width() * 4;
+        for (int y = 0; y < image_.height() && bytes > 0; ++y)
+            std::copy_n(image_.constScanLine(y), bytes, next.scanLine(y));
+        image_ = std::move(next);
+    }
+    MarkChanged(QRect(QPoint(0, 0), client_));
 }
 
 void Canvas::MarkChanged(const QRect& pixels)
@@ -569,13 +573,13 @@ void Canvas::PSet(double x, double y, std::optional<ColorRef> color)
 ColorRef Canvas::Point(double x, double y) const
 {
     const double px = roundPixel(ToPixelX(x)), py = roundPixel(ToPixelY(y));
-    if (!finite(px, py) || px < 0 || py < 0 || px >= PixelWidth() || py >= PixelHeight()) return -1;
+    if (!finite(px, py) || px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return -1;
     return PixelColor(static_cast<int>(px), static_cast<int>(py));
 }
 
 ColorRef Canvas::PixelColor(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= PixelWidth() || y >= PixelHeight()) return -1;
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return -1;
     return FromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
 }
 

@@ -2,9 +2,15 @@
 // The persistent drawing surface of a window or picture box, with the form drawing
 // methods the programs use (Line, Circle, PSet, Point, Print, Cls, Scale ...).
 //
-// A Canvas owns a QImage (Format_RGB32) the size of the client area. Everything drawn
+// A Canvas owns a QImage (Format_RGB32) that covers the client area. Everything drawn
 // stays in the image until it is cleared; reading a pixel back reads the image. There is
 // no antialiasing anywhere, so colours read back are exactly the colours drawn.
+//
+// The image keeps the largest size the client area has had: a window made smaller keeps
+// the drawing beyond its new edges and shows it again when it grows, and programs that
+// read their media back from the pixels (the ray step) still find them. Drawing, clearing
+// and reading work on the whole kept image; the scale (ScaleWidth, ScaleHeight, the user
+// scale) and PixelWidth/PixelHeight are those of the client area.
 // CanvasWidget (canvaswidget.h) shows a Canvas in a window; model code and tests draw on
 // a bare Canvas. Text needs a QGuiApplication (fonts); everything else works without one.
 //
@@ -109,13 +115,16 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     // ---- The surface ----
+    // The kept image: at least the client size, and as large as the client area has been.
     const QImage& Image() const { return image_; }
     // For direct pixel work; call MarkChanged with the pixels touched afterwards.
     QImage& MutableImage() { return image_; }
-    int PixelWidth() const { return image_.width(); }
-    int PixelHeight() const { return image_.height(); }
-    QSize PixelSize() const { return image_.size(); }
-    // New client size: the drawing is kept where it fits, new area gets the back colour.
+    // The client area.
+    int PixelWidth() const { return client_.width(); }
+    int PixelHeight() const { return client_.height(); }
+    QSize PixelSize() const { return client_; }
+    // New client size. The kept image only grows (in each direction to the largest size
+    // so far); the part that is new to it gets the back colour, and nothing is discarded.
     void Resize(QSize pixels);
     // Called with the pixels changed by every drawing call (the widget repaints them).
     void SetChangedHandler(std::function<void(const QRect&)> handler) { changed_ = std::move(handler); }
@@ -193,7 +202,7 @@ public:
     void Circle(double x, double y, double radius, std::optional<ColorRef> color = {}, double aspect = 1.0);
     // One dot of DrawWidth; the current position becomes (x, y).
     void PSet(double x, double y, std::optional<ColorRef> color = {});
-    // The colour at (x, y); -1 outside the image.
+    // The colour at (x, y); -1 outside the kept image.
     ColorRef Point(double x, double y) const;
     // Text in ForeColor with its top-left corner at the current position. With newLine
     // the position moves to the left edge (ScaleLeft) of the next line, otherwise to the
@@ -207,7 +216,7 @@ public:
     // The polygon through the points (device pixels), filled with FillColor by the rule
     // unless FillStyle is transparent; no outline. Fewer than 3 points fill nothing.
     void FillPolygon(const QPoint* points, int count, Qt::FillRule rule);
-    // The colour of a pixel; -1 outside the image.
+    // The colour of a pixel; -1 outside the kept image.
     ColorRef PixelColor(int x, int y) const;
 
 private:
@@ -219,6 +228,7 @@ private:
     void captureUserScale();
 
     QImage image_;
+    QSize client_;
     std::function<void(const QRect&)> changed_;
     ColorRef backColor_;
     ColorRef foreColor_ = 0;

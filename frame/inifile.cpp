@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/process.h"
 #include "platform/profile.h"
 
@@ -154,8 +155,17 @@ void Pause(double seconds)
 }
 
 // Codes stay within the 256 characters of the set's code page: a shift past either end
-// wraps round.
-QChar CharShiftUp(QChar c, int16_t n) { return QChar(static_cast<char16_t>((c.unicode() + n) & 0xFF)); }
-QChar CharShiftDown(QChar c, int16_t n) { return QChar(static_cast<char16_t>((c.unicode() - n) & 0xFF)); }
+// wraps round. A character's code is its byte in that code page.
+namespace {
+QChar shifted(QChar c, int n)
+{
+    const auto code = static_cast<unsigned char>(platform::ToAnsi(QStringView(&c, 1)).at(0));
+    const char byte = static_cast<char>((code + n) & 0xFF);
+    return platform::FromAnsi(QByteArrayView(&byte, 1)).at(0);
+}
+}  // namespace
+
+QChar CharShiftUp(QChar c, int16_t n) { return shifted(c, n); }
+QChar CharShiftDown(QChar c, int16_t n) { return shifted(c, -n); }
 
 }  // namespace frame

@@ -1,6 +1,7 @@
 #pragma once
 // Profile (INI) files and file helpers of the frame. Every settings and data file of the
-// set is read and written through these. Texts cross as Latin-1, so every byte survives.
+// set is read and written through these. Texts cross in the Windows-1252 code page, so
+// every byte survives.
 
 #include <QString>
 

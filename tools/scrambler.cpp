@@ -6,7 +6,7 @@
 //   scrambler build <program> <plain source> <scrambled> [options]
 //   scrambler validate <program> <file> [options] [--plain]
 //
-// <program> is raybench, arrowlab or orbitary; the header carries that program's
+// <program> is raybench, arrowlab, orbitary or coachpad; the header carries that program's
 // identity. Options: --section <name> (default: the program's name), --fileid <text>
 // (required by header, build and validate), --validation <text> or --validation-hex <hex
 // bytes> (default: the text the program expects in files of that kind).
@@ -16,6 +16,7 @@
 
 #include "appinfo.h"
 #include "dialogs.h"
+#include "platform/codepage.h"
 #include "platform/process.h"
 #include "scrambler.h"
 
@@ -53,6 +54,7 @@ std::optional<frame::Program> programNamed(const QString& name)
     if (n == QLatin1String("raybench")) return frame::Program::Raybench;
     if (n == QLatin1String("arrowlab")) return frame::Program::Arrowlab;
     if (n == QLatin1String("orbitary")) return frame::Program::Orbitary;
+    if (n == QLatin1String("coachpad")) return frame::Program::Coachpad;
     return std::nullopt;
 }
 
@@ -138,7 +140,7 @@ int main(int argc, char** argv)
         return usage();
     if (args.size() != (command == QLatin1String("build") ? 4 : 3)) return usage();
     const std::optional<frame::Program> program = programNamed(args[1]);
-    if (!program) return fail(QStringLiteral("unknown program ") + args[1] + QStringLiteral(" (raybench, arrowlab, orbitary)"));
+    if (!program) return fail(QStringLiteral("unknown program ") + args[1] + QStringLiteral(" (raybench, arrowlab, orbitary, coachpad)"));
     if (!parser.isSet(fileIdOption)) return fail(QStringLiteral("--fileid is required"));
     if (parser.isSet(validationOption) && parser.isSet(validationHexOption))
         return fail(QStringLiteral("give --validation or --validation-hex, not both"));
@@ -153,7 +155,7 @@ int main(int argc, char** argv)
         const QByteArray hex = parser.value(validationHexOption).toLatin1();
         const QByteArray bytes = QByteArray::fromHex(hex);
         if (bytes.toHex().compare(hex.toLower()) != 0) return fail(QStringLiteral("--validation-hex: not hexadecimal bytes"));
-        h.validation = QString::fromLatin1(bytes);
+        h.validation = frame::platform::FromAnsi(bytes);
     }
 
     if (command == QLatin1String("header")) {

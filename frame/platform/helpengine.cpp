@@ -1,5 +1,7 @@
 #include "helpengine.h"
 
+#include "besidemodal.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -52,7 +54,8 @@ public:
         case HELP_HELPONHELP: window->showHelpOnHelp(); break;
         default: window->showFinder(); break;
         }
-        window->show();
+        // Help asked for from a waiting box is usable beside it while the box waits.
+        ShowBesideModalBox(window);
         window->raise();
         window->activateWindow();
         return true;

@@ -1,5 +1,6 @@
 #include "profile.h"
 
+#include "codepage.h"
 #include "process.h"
 
 #include <QByteArray>
@@ -189,7 +190,7 @@ QString valueOf(const QByteArray& text, qsizetype eq)
 {
     QByteArrayView v = trimBlanks(QByteArrayView(text).sliced(eq + 1));
     if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0]) v = v.sliced(1, v.size() - 2);
-    return QString::fromLatin1(v.data(), v.size());
+    return FromAnsi(v);
 }
 
 QString cut(const QString& s) { return s.size() > ProfileValueMaxChars ? s.left(ProfileValueMaxChars) : s; }
@@ -206,12 +207,12 @@ void buildIndex(Profile& p)
             if (current) current->end = i;
             p.sections.push_back(Section{i, count, {}});
             current = &p.sections.back();
-            const QString folded = QString::fromLatin1(name->data(), name->size()).toCaseFolded();
+            const QString folded = FromAnsi(*name).toCaseFolded();
             if (!p.sectionIndex.contains(folded))
                 p.sectionIndex.insert(folded, static_cast<qsizetype>(p.sections.size()) - 1);
         } else if (current) {
             if (const auto key = keyOf(text)) {
-                const QString folded = QString::fromLatin1(key->first.data(), key->first.size()).toCaseFolded();
+                const QString folded = FromAnsi(key->first).toCaseFolded();
                 if (!current->keys.contains(folded)) current->keys.insert(folded, i);
             }
         }
@@ -401,7 +402,7 @@ bool apply(Profile& p, const QString& section, const std::optional<QString>& key
         return true;
     }
 
-    const QByteArray valueBytes = value->toLatin1();
+    const QByteArray valueBytes = ToAnsi(*value);
     if (keyLine) {
         Line& line = at(*keyLine);
         const auto k = keyOf(line.text);
@@ -411,7 +412,7 @@ bool apply(Profile& p, const QString& section, const std::optional<QString>& key
         return true;
     }
 
-    Line added{trimBlanks(*key).toLatin1() + '=' + valueBytes, kCrLf};
+    Line added{ToAnsi(trimBlanks(*key)) + '=' + valueBytes, kCrLf};
     if (s) {
         // After the section's last line that is not blank, so that blank lines between
         // sections stay where they are.
@@ -425,7 +426,7 @@ bool apply(Profile& p, const QString& section, const std::optional<QString>& key
     }
 
     ensureLineEnd(p, static_cast<qsizetype>(p.lines.size()) - 1);
-    p.lines.push_back(Line{'[' + trimBlanks(section).toLatin1() + ']', kCrLf});
+    p.lines.push_back(Line{'[' + ToAnsi(trimBlanks(section)) + ']', kCrLf});
     p.lines.push_back(std::move(added));
     return true;
 }
@@ -465,7 +466,7 @@ QStringList ReadProfileSectionKeys(const QString& section, const QString& file)
         const QByteArray& text = p->lines[static_cast<size_t>(i)].text;
         const auto k = keyOf(text);
         if (!k) continue;
-        const QString name = QString::fromLatin1(k->first.data(), k->first.size());
+        const QString name = FromAnsi(k->first);
         if (s->keys.value(name.toCaseFolded(), -1) == i) keys << name;
     }
     return keys;

@@ -7,9 +7,9 @@
 //     the first matching key win.
 //   - Blanks and tabs (only those) around names and values are trimmed, and one pair of
 //     matching quotes ('...' or "...") around a value is removed.
-//   - Bytes cross as Latin-1, so every byte value except the line end survives; lines end
-//     in LF or CRLF on reading, new lines are written with CRLF, and every line that a
-//     write does not change stays byte for byte.
+//   - Bytes cross in the Windows-1252 code page (codepage.h), so every byte value except
+//     the line end survives; lines end in LF or CRLF on reading, new lines are written
+//     with CRLF, and every line that a write does not change stays byte for byte.
 // Parsed files are cached by path: a read re-parses only when the file changed on disk
 // (size, times or identity) or after a flush, so reading a large file key by key costs
 // one parse. One thread only.

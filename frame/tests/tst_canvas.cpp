@@ -90,6 +90,7 @@ private slots:
 
     void clsAndBackColor();
     void resizeKeepsDrawing();
+    void shrinkKeepsPixelsForRegrow();
 
     void polygonFillRules();
 
@@ -556,13 +557,42 @@ void TestCanvas::resizeKeepsDrawing()
     QCOMPARE(c.PixelColor(19, 19), kGreen);
     QCOMPARE(c.PixelColor(25, 10), kBlue);  // new area in the back colour
     QCOMPARE(c.PixelColor(10, 22), kBlue);
-    c.Resize(QSize(10, 10));
-    QCOMPARE(c.PixelColor(5, 5), kRed);
-    QCOMPARE(c.Point(19, 19), -1);
     c.Resize(QSize(0, 0));
-    QCOMPARE(c.Point(0, 0), -1);
-    c.Line(0, 0, 5, 5, kRed);  // drawing on nothing is harmless
+    QCOMPARE(c.PixelSize(), QSize(0, 0));
+    c.Line(0, 0, 5, 5, kRed);  // drawing with no client area is harmless
     c.Print(QStringLiteral("x"));
+}
+
+void TestCanvas::shrinkKeepsPixelsForRegrow()
+{
+    // A window made smaller than its drawing and then larger again shows the drawing
+    // whole, and reads it back whole in the meantime.
+    PixelCanvas c(40, 30, kBlue);
+    c.SetFillColor(kCyan);
+    c.SetFillStyle(vbFSSolid);
+    const QPoint square[4] = {{20, 10}, {38, 10}, {38, 28}, {20, 28}};
+    c.FillPolygon(square, 4, Qt::WindingFill);
+    const QImage drawn = c.Image().copy();
+
+    c.Resize(QSize(10, 30));  // narrower than the square's place
+    QCOMPARE(c.PixelSize(), QSize(10, 30));
+    QCOMPARE(c.ScaleWidth(), 10.0f);
+    QCOMPARE(c.PixelColor(30, 20), kCyan);  // read back beyond the edge
+    QCOMPARE(c.Point(30, 20), kCyan);
+    c.Resize(QSize(60, 8));  // wider, and lower than before: each side keeps its largest
+    QCOMPARE(c.PixelColor(30, 20), kCyan);
+    QCOMPARE(c.PixelColor(50, 5), kBlue);
+    QCOMPARE(c.PixelColor(41, 31), -1);
+    c.Resize(QSize(40, 30));
+    QCOMPARE(c.Image().copy(0, 0, 40, 30), drawn);
+
+    // Drawing and clearing reach the kept part too, so it never shows stale pixels.
+    c.Resize(QSize(10, 10));
+    c.Line(0, 25, 35, 25, kRed);
+    QCOMPARE(c.PixelColor(30, 25), kRed);
+    c.Cls();
+    c.Resize(QSize(40, 30));
+    QCOMPARE(colorsOf(c), QSet<ColorRef>{kBlue});
 }
 
 void TestCanvas::polygonFillRules()
@@ -680,6 +710,15 @@ void TestCanvas::widgetShowsCanvas()
     QCOMPARE(w.canvas().PixelSize(), QSize(80, 60));
     QCOMPARE(w.canvas().PixelColor(10, 10), kGreen);
     QCOMPARE(w.canvas().PixelColor(70, 50), kBlue);
+
+    // Shrunk and grown again, the window shows what it showed.
+    w.resize(20, 8);
+    QCoreApplication::processEvents();
+    w.resize(80, 60);
+    QCoreApplication::processEvents();
+    shot = w.grab().toImage();
+    QCOMPARE(FromQRgb(shot.pixel(10, 10)), kGreen);
+    QCOMPARE(FromQRgb(shot.pixel(45, 0)), kRed);
 
     // With a border the client area is inside it.
     w.SetBorder(true);

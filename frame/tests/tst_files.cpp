@@ -203,6 +203,9 @@ private slots:
         QCOMPARE(CharShiftDown(QLatin1Char('C'), 2), QLatin1Char('A'));
         QCOMPARE(CharShiftUp(QChar(0xFF), 1), QChar(0));
         QCOMPARE(CharShiftDown(QChar(1), 2), QChar(0xFF));
+        // Codes are the code page's: the euro sign is 128, so one up is the byte 129.
+        QCOMPARE(CharShiftUp(QChar(0x20AC), 1), QChar(0x81));
+        QCOMPARE(CharShiftUp(QChar(0x7F), 5), QChar(0x201E));
     }
 };
 

@@ -3,11 +3,15 @@
 #include "platform/helpengine.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace frame::platform;
@@ -98,6 +102,56 @@ private slots:
     }
 
     void unknownCommandIsRefused() { QVERIFY(!helpEngine().winHelp(nullptr, file, 99, 0)); }
+
+    void helpFromAWaitingBoxIsUsableBesideIt()
+    {
+        QWidget owner;
+        owner.setGeometry(0, 0, 700, 500);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QDialog box(&owner);
+        box.resize(300, 200);
+        box.setModal(true);
+
+        struct Seen {
+            bool boxWaits = false;
+            bool besideBox = false;
+            bool finderOpened = false;
+            bool topicOpened = false;
+        } seen;
+        QTimer::singleShot(0, &box, [&] {
+            // Help asked for while the box waits, as its Help button or F1 does.
+            helpEngine().winHelp(&owner, file, HELP_CONTEXT, 1);
+            HelpWindow* w = CurrentHelpWindow();
+            if (!w) return box.reject();
+            seen.boxWaits = QApplication::activeModalWidget() == &box && box.isVisible();
+            seen.besideBox = !w->frameGeometry().intersects(box.frameGeometry()) &&
+                             w->screen()->availableGeometry().contains(w->frameGeometry());
+            // Clicks as the window system delivers them: a window blocked by the box's
+            // modality never sees them.
+            auto* topics = w->findChild<QPushButton*>(QStringLiteral("cmdTopics"));
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, topics->mapTo(w, topics->rect().center()));
+            seen.finderOpened = w->topicList()->isVisible();
+            if (seen.finderOpened && w->topicList()->count() == 2) {
+                QListWidget* list = w->topicList();
+                const QRect item = list->visualItemRect(list->item(1));
+                const QPoint at = list->viewport()->mapTo(w, item.center());
+                QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, at);
+                seen.topicOpened = w->browser()->toPlainText().contains(QStringLiteral("crown glass"));
+            }
+            box.accept();
+        });
+        box.exec();
+
+        QVERIFY(seen.boxWaits);
+        QVERIFY(seen.besideBox);
+        QVERIFY(seen.finderOpened);
+        QVERIFY(seen.topicOpened);
+        // The help stays open once the box has gone, and belongs to its owner again.
+        HelpWindow* w = CurrentHelpWindow();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowHandle()->transientParent(), owner.windowHandle());
+    }
 };
 
 QTEST_MAIN(TestHelpEngine)

@@ -1,7 +1,8 @@
-// Profile files: reading, writing in place, deleting, the Latin-1 byte path and the cache.
+// Profile files: reading, writing in place, deleting, the code page's byte path and the cache.
 
 #include "frame_testing.h"
 #include "inifile.h"
+#include "platform/codepage.h"
 #include "platform/profile.h"
 
 #include <QDir>
@@ -81,7 +82,7 @@ private slots:
         QTest::newRow("first duplicate section wins") << "Options" << "Later" << "ERR";
         QTest::newRow("comment is no key") << "Options" << ";Comment" << "ERR";
         QTest::newRow("line without equals is no key") << "Options" << "no equals sign here" << "ERR";
-        QTest::newRow("only blanks and tabs trimmed") << "Options" << "Nbsp" << QString::fromLatin1("\xA0x\x85");
+        QTest::newRow("only blanks and tabs trimmed") << "Options" << "Nbsp" << QStringLiteral("\u00A0x\u2026");
         QTest::newRow("section name with blanks") << "Spaced Section" << "Unix" << "lf line";
         QTest::newRow("key outside sections") << "" << "key0" << "ERR";
         QTest::newRow("missing key") << "Options" << "Nothing" << "ERR";
@@ -255,13 +256,46 @@ private slots:
         for (int b = 1; b <= 255; ++b) {
             if (b != '\n') bytes += static_cast<char>(b);
         }
-        const QString value = QLatin1Char('x') + QString::fromLatin1(bytes) + QLatin1Char('x');
+        const QString value = QLatin1Char('x') + platform::FromAnsi(bytes) + QLatin1Char('x');
         TempProgramFolder folder;
         const QString file = folder.file(QStringLiteral("BYTES.INI"));
         WriteIniString(QStringLiteral("S"), QStringLiteral("k"), value, file);
         QCOMPARE(bytesOf(file), "[S]\r\nk=x" + bytes + "x\r\n");
         FlushIniFile(file);
         QCOMPARE(ReadIniString(QStringLiteral("S"), QStringLiteral("k"), QString(), file), value);
+    }
+
+    void textsCrossInTheCodePage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("readBack");
+        const QString euro = QStringLiteral("5 \u20AC");
+        QTest::newRow("euro sign") << euro << QByteArray("5 \x80") << euro;
+        const QString quoted = QStringLiteral("\u201CRun\u201D \u2018slow\u2019 \u2013 \u2026");
+        QTest::newRow("curly quotes, dash, ellipsis")
+            << quoted << QByteArray("\x93Run\x94 \x91slow\x92 \x96 \x85") << quoted;
+        const QString latin = QStringLiteral("caf\u00E9 \u00A9 \u00FF");
+        QTest::newRow("Latin-1 letters") << latin << QByteArray("caf\xE9 \xA9 \xFF") << latin;
+        const QString unassigned = QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
+        QTest::newRow("the five unassigned bytes") << unassigned << QByteArray("\x81\x8D\x8F\x90\x9D") << unassigned;
+        QTest::newRow("not in the code page") << QStringLiteral("\u03A9 \u0080") << QByteArray("? ?") << QStringLiteral("? ?");
+    }
+
+    void textsCrossInTheCodePage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, readBack);
+        TempProgramFolder folder;
+        const QString file = folder.file(QStringLiteral("TEXT.INI"));
+        WriteIniString(QStringLiteral("Main"), QStringLiteral("ExDescription"), text, file);
+        QCOMPARE(bytesOf(file), "[Main]\r\nExDescription=" + bytes + "\r\n");
+        FlushIniFile(file);
+        QCOMPARE(ReadIniString(QStringLiteral("Main"), QStringLiteral("ExDescription"), QString(), file), readBack);
+        // A key named in the code page is found in any case.
+        WriteIniString(QStringLiteral("\u0160tart"), QStringLiteral("k"), QStringLiteral("v"), file);
+        QCOMPARE(ReadIniString(QStringLiteral("\u0161TART"), QStringLiteral("K"), QString(), file), QStringLiteral("v"));
     }
 
     void sectionKeys()

@@ -14,6 +14,7 @@
 #include "geometry.h"
 #include "helpers.h"
 #include "inifile.h"
+#include "mdiwindows.h"
 #include "msgboxex.h"
 #include "numbers.h"
 #include "platform/clock.h"
@@ -100,8 +101,11 @@ QSize Experimenter::OuterSizeTwips() const
 
 void Experimenter::SetOuterSizeTwips(int width, int height)
 {
-    QWidget* outer = subWindow() ? static_cast<QWidget*>(subWindow()) : this;
-    outer->resize(TwipsToPixelsX(width), TwipsToPixelsY(height));
+    const QSize size(TwipsToPixelsX(width), TwipsToPixelsY(height));
+    if (QMdiSubWindow* sub = subWindow())
+        frame::SetMdiChildSize(sub, size);
+    else
+        resize(size);
 }
 
 void Experimenter::Redraw() { RedrawScene(this); }

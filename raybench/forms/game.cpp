@@ -157,6 +157,8 @@ void Game::connectGameMenu()
 
 QImage& Game::gameCanvas() { return canvas().MutableImage(); }
 
+QSize Game::gameInnerSize() { return canvas().PixelSize(); }
+
 void Game::canvasChanged() { canvas().MarkChanged(canvas().MutableImage().rect()); }
 
 void Game::sceneRedrawn()
@@ -225,15 +227,25 @@ void Game::hideDragImage()
     picDrag->hide();
 }
 
-void Game::closeEvent(QCloseEvent* event)
+bool Game::QueryClose()
 {
     // A second close while "End current game?" is open waits for that answer.
+    if (unloading_) return false;
+    unloading_ = true;
+    const bool end = AskEndCurrentGame();
+    unloading_ = false;
+    return end;
+}
+
+void Game::closeEvent(QCloseEvent* event)
+{
     if (unloading_) {
         event->ignore();
         return;
     }
+    const bool agreed = frame::MayClose(this, *this);
     unloading_ = true;
-    const bool end = EndGameOnClose(*this);
+    const bool end = agreed && EndGameOnClose(*this, true);
     unloading_ = false;
     if (!end) {
         event->ignore();

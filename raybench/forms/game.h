@@ -5,6 +5,7 @@
 // commands while it is active, and ends the game when it closes.
 
 #include "canvaswidget.h"
+#include "mdiwindows.h"
 #include "game.h"
 #include "gamedrag.h"
 
@@ -37,7 +38,7 @@ private:
     QImage picture_;
 };
 
-class Game : public frame::CanvasWidget, public GameHost {
+class Game : public frame::CanvasWidget, public GameHost, public frame::CloseQuery {
     Q_OBJECT
 public:
     explicit Game(Raybench* main);
@@ -48,6 +49,7 @@ public:
 
     // GameHost.
     QImage& gameCanvas() override;
+    QSize gameInnerSize() override;
     void canvasChanged() override;
     void sceneRedrawn() override;
     void applyGameSettings(const GameFileSettings& settings) override;
@@ -56,6 +58,9 @@ public:
     void setStatusText(const QString& text) override;
     bool askDefaultGame() const override;
     QString chooseGameFile() override;
+
+    // Asked before the main window closes its children: "End current game?".
+    bool QueryClose() override;
 
     GamePicture* picTarget = nullptr;
     GamePicture* picDrag = nullptr;

@@ -9,6 +9,7 @@
 #include "dialogs.h"
 #include "frmabout.h"
 #include "helpers.h"
+#include "mdiwindows.h"
 #include "options.h"
 #include "platform/process.h"
 #include "platform/windows.h"
@@ -268,58 +269,7 @@ void Raybench::buildWindowList()
     }
 }
 
-void Raybench::Arrange(int arrangement)
-{
-    if (arrangement == Cascade) {
-        mdi_->cascadeSubWindows();
-        return;
-    }
-    const QRect area = mdi_->viewport()->rect();
-    if (arrangement == ArrangeIcons) {
-        // Minimised windows in a row along the bottom, left to right, wrapping upwards.
-        int x = 0;
-        int y = area.bottom() + 1;
-        int rowHeight = 0;
-        for (QMdiSubWindow* w : mdi_->subWindowList()) {
-            if (!w->isVisible() || !w->isMinimized()) continue;
-            const QSize s = w->size();
-            if (x > 0 && x + s.width() > area.width()) {
-                x = 0;
-                y -= rowHeight;
-                rowHeight = 0;
-            }
-            if (rowHeight == 0) {
-                rowHeight = s.height();
-                y -= rowHeight;
-            }
-            w->move(x, y);
-            x += s.width();
-        }
-        return;
-    }
-    if (arrangement != TileHorizontal && arrangement != TileVertical) return;
-    // The open windows share the area in strips, the active one first: one above the
-    // other when tiled horizontally, side by side when tiled vertically.
-    QList<QMdiSubWindow*> open;
-    const QList<QMdiSubWindow*> stacked = mdi_->subWindowList(QMdiArea::StackingOrder);
-    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it) {
-        if ((*it)->isVisible() && !(*it)->isMinimized()) open << *it;
-    }
-    const int n = static_cast<int>(open.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* w = open[i];
-        if (w->isMaximized()) w->showNormal();
-        if (arrangement == TileHorizontal) {
-            const int top = area.height() * i / n;
-            const int bottom = area.height() * (i + 1) / n;
-            w->setGeometry(0, top, area.width(), bottom - top);
-        } else {
-            const int left = area.width() * i / n;
-            const int right = area.width() * (i + 1) / n;
-            w->setGeometry(left, 0, right - left, area.height());
-        }
-    }
-}
+void Raybench::Arrange(int arrangement) { frame::ArrangeMdiWindows(mdi_, arrangement); }
 
 void Raybench::applyToolbarSetting()
 {
@@ -368,13 +318,11 @@ void Raybench::formResize()
 
 void Raybench::closeEvent(QCloseEvent* event)
 {
-    // The child windows close first; one that refuses keeps the whole program open.
-    const QList<QMdiSubWindow*> children = mdi_->subWindowList();
-    for (QMdiSubWindow* child : children) {
-        if (!child->close()) {
-            event->ignore();
-            return;
-        }
+    // The child windows close first, all or none: one that refuses keeps the whole
+    // program as it was.
+    if (!frame::CloseMdiChildren(mdi_)) {
+        event->ignore();
+        return;
     }
     event->accept();
     unload();

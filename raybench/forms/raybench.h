@@ -2,6 +2,8 @@
 // raybench's main window: the always-maximised MDI frame with its menus, the toolbar
 // strip along the top and the status bar along the bottom.
 
+#include "mdiwindows.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -25,7 +27,12 @@ public:
     QMdiArea* mdiArea() const { return mdi_; }
 
     // The child windows' arrangements of the Window menu.
-    enum Arrangement { Cascade = 0, TileHorizontal = 1, TileVertical = 2, ArrangeIcons = 3 };
+    enum Arrangement {
+        Cascade = frame::MdiCascade,
+        TileHorizontal = frame::MdiTileHorizontal,
+        TileVertical = frame::MdiTileVertical,
+        ArrangeIcons = frame::MdiArrangeIcons,
+    };
     void Arrange(int arrangement);
 
     // Shows the toolbar strip when "Show Toolbar" is on, hides and disables it otherwise.

@@ -247,11 +247,11 @@ bool PlaceGameTarget(GameHost& host)
     GameSceneRecord& g = GameScene();
     SetScreenPointer(ScreenPointer::Hourglass);
     host.setStatusText(QStringLiteral("Please Wait... Placing target... This may take a while..."));
-    const QImage& canvas = host.gameCanvas();
+    const QSize inner = host.gameInnerSize();
     const int radius = g.TargetRadius;
     for (int tries = 0; tries < kPlacementTries; ++tries) {
-        const int x = static_cast<int>(std::floor(frame::platform::Rnd() * static_cast<float>(canvas.width())));
-        const int y = static_cast<int>(std::floor(frame::platform::Rnd() * static_cast<float>(canvas.height())));
+        const int x = static_cast<int>(std::floor(frame::platform::Rnd() * static_cast<float>(inner.width())));
+        const int y = static_cast<int>(std::floor(frame::platform::Rnd() * static_cast<float>(inner.height())));
         bool tooClose = false;
         for (int i = 1; i <= g.ObjectCount && g.valid(i) && !tooClose; ++i) {
             const SceneObject& o = g.at(i);
@@ -280,8 +280,9 @@ bool PickGameBeam(GameHost& host)
     SetScreenPointer(ScreenPointer::Hourglass);
     host.setStatusText(QStringLiteral("Please Wait... Selecting Light Beam... This may take a while..."));
     const QImage& canvas = host.gameCanvas();
-    const float width = static_cast<float>(canvas.width());
-    const float height = static_cast<float>(canvas.height());
+    const QSize inner = host.gameInnerSize();
+    const float width = static_cast<float>(inner.width());
+    const float height = static_cast<float>(inner.height());
     int tries = 0;
     int redraws = 0;
     while (tries < kPlacementTries && redraws < kBeamRedraws) {

@@ -19,9 +19,12 @@ namespace raybench {
 class GameHost {
 public:
     virtual ~GameHost() = default;
-    // The Game window's persistent drawing, one QImage for the window's life; its size is
-    // the window's inner size, and a new size starts filled with the background.
+    // The Game window's persistent drawing, one QImage for the window's life. It covers
+    // the window's inner size and keeps the largest size the window has had, so a window
+    // made smaller keeps the objects beyond its edges; new area starts as the background.
     virtual QImage& gameCanvas() = 0;
+    // The window's inner size in pixels: where targets and beams may be placed.
+    virtual QSize gameInnerSize() { return gameCanvas().size(); }
     // Something was drawn on the canvas: show it.
     virtual void canvasChanged() {}
     // The whole scene was drawn again; the window may let pending events run once.

@@ -260,10 +260,16 @@ QString ScoreMessageText(ScoreOccasion occasion)
 
 void ScoreMessage(ScoreOccasion occasion) { box(ScoreMessageText(occasion), frame::vbOKOnly); }
 
-bool EndGameOnClose(GameHost& host)
+bool AskEndCurrentGame()
 {
     GamePause pause;
-    if (box(QStringLiteral("End current game?"), frame::vbYesNo | frame::vbQuestion) != frame::vbYes) return false;
+    return box(QStringLiteral("End current game?"), frame::vbYesNo | frame::vbQuestion) == frame::vbYes;
+}
+
+bool EndGameOnClose(GameHost& host, bool agreed)
+{
+    GamePause pause;
+    if (!agreed && !AskEndCurrentGame()) return false;
     ScoreMessage(ScoreOccasion::Closing);
     GameScene().clear();
     host.setStatusText(QStringLiteral("Def"));

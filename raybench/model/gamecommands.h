@@ -37,10 +37,12 @@ QString RatingText(int16_t gamesWon, int16_t gamesPlayed, ScoreOccasion occasion
 QString ScoreMessageText(ScoreOccasion occasion);
 void ScoreMessage(ScoreOccasion occasion);
 
-// The Game window is closing: asks "End current game?"; false when the player keeps the
-// game (the closing, and the main window's with it, is cancelled). Otherwise the score
-// is shown, the game list cleared and the status line made idle; the window hides the
-// Game menu and closes the Run window itself.
-bool EndGameOnClose(GameHost& host);
+// The Game window's close question "End current game?"; true for Yes.
+bool AskEndCurrentGame();
+// The Game window closes: unless already agreed, "End current game?" is asked, and No
+// keeps the game (the closing, and the main window's with it, is cancelled). Otherwise the
+// score is shown, the game list cleared and the status line made idle; the window hides
+// the Game menu and closes the Run window itself.
+bool EndGameOnClose(GameHost& host, bool agreed = false);
 
 }  // namespace raybench

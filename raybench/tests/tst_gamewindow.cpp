@@ -179,10 +179,11 @@ void TestGameWindow::openingShowsTheDefaultGame()
     QVERIFY(dialogs->messages[2].prompt.contains(QStringLiteral("You have 60 seconds")));
     QCOMPARE(GameScene().ObjectCount, int16_t(4));
 
-    // The drawing is the window's client area, showing the four objects.
+    // The drawing covers the window's client area, showing the four objects.
     const QImage& canvas = game->gameCanvas();
-    QCOMPARE(canvas.size(), game->size());
-    QCOMPARE(canvas.size(), sub->contentsRect().size());
+    QCOMPARE(game->gameInnerSize(), game->size());
+    QCOMPARE(game->gameInnerSize(), sub->contentsRect().size());
+    QVERIFY(QRect(QPoint(0, 0), canvas.size()).contains(game->rect()));
     QCOMPARE(rgb(canvas, 55, 55), SceneColors::TransparentFill);
     QCOMPARE(rgb(canvas, 110, 55), SceneColors::MirrorOutline);
     QCOMPARE(rgb(canvas, 30, 55), SceneColors::TransparentOutline);
@@ -475,7 +476,7 @@ void TestGameWindow::gameSettingsTakeTheWindow()
     game->applyGameSettings(settings);
     QCOMPARE(game->subWindow()->size(), QSize(400, 200));
     QCOMPARE(&game->gameCanvas(), canvas);  // one drawing for the window's life
-    QCOMPARE(game->gameCanvas().size(), game->subWindow()->contentsRect().size());
+    QCOMPARE(game->gameInnerSize(), game->subWindow()->contentsRect().size());
     // No time limit: the timer is stopped, not run with a zero interval.
     QVERIFY(!game->GameTimer->isActive());
     QCOMPARE(game->GameTimer->interval(), 1000);
@@ -490,9 +491,9 @@ void TestGameWindow::gameSettingsTakeTheWindow()
     settings.timerOn = true;
     settings.allowIndex = true;
     game->applyGameSettings(settings);
-    QCOMPARE(game->gameCanvas().size(), game->subWindow()->contentsRect().size());
+    QCOMPARE(game->gameInnerSize(), game->subWindow()->contentsRect().size());
     game->subWindow()->show();
-    QCOMPARE(game->size(), game->gameCanvas().size());
+    QCOMPARE(game->size(), game->gameInnerSize());
     QVERIFY(game->GameTimer->isActive());
     QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuGMainRefractionIndex"))->isEnabled());
 }

@@ -118,7 +118,7 @@ private slots:
     {
         TempProgramFolder folder;
         const QString out = folder.file(QStringLiteral("OUT.DAT"));
-        QCOMPARE(scrambler({"build", "coachpad", QStringLiteral(FIXTURE_PLAIN), out, "--fileid", "x"}).code, 1);
+        QCOMPARE(scrambler({"build", "nosuchprogram", QStringLiteral(FIXTURE_PLAIN), out, "--fileid", "x"}).code, 1);
         QCOMPARE(scrambler({"build", "arrowlab", QStringLiteral(FIXTURE_PLAIN), out}).code, 1);  // no file kind
         QCOMPARE(scrambler({"build", "arrowlab", folder.file(QStringLiteral("gone.txt")), out, "--fileid", "x"}).code, 1);
         QCOMPARE(scrambler({"header", "arrowlab", out, "--fileid", "x", "--validation-hex", "xyz"}).code, 1);

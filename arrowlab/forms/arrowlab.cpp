@@ -1,0 +1,296 @@
+#include "arrowlab.h"
+
+#include "appinfo.h"
+#include "dialogs.h"
+#include "frmabout.h"
+#include "helpers.h"
+#include "inifile.h"
+#include "mdiwindows.h"
+#include "platform/process.h"
+#include "platform/windows.h"
+#include "programicon.h"
+#include "shell.h"
+#include "shellcommands.h"
+#include "statusbar.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace arrowlab {
+
+namespace {
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {})
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+    return item;
+}
+
+// An item whose command lives elsewhere: disabled while that command is not built.
+QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const MenuCommand& command,
+                    const QKeySequence& shortcut = {})
+{
+    QAction* item = addItem(menu, name, caption, shortcut);
+    item->setEnabled(static_cast<bool>(command));
+    if (command) QObject::connect(item, &QAction::triggered, item, [command] { command(); });
+    return item;
+}
+
+QAction* addSeparator(QMenu* menu, const char* name)
+{
+    QAction* item = menu->addSeparator();
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QKeySequence ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+
+}  // namespace
+
+Arrowlab::Arrowlab(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Arrowlab"));
+    setWindowTitle(QStringLiteral("Arrowlab"));
+
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    mdi_ = new QMdiArea(body);
+    mdi_->setObjectName(QStringLiteral("mdiArea"));
+    mdi_->setBackground(QColor(128, 128, 128));  // the application workspace colour
+    column->addWidget(mdi_, 1);
+    picStatus = new StatusBar(body);
+    lblStatus = picStatus->lblStatus;
+    lblCurPos = picStatus->lblCurPos;
+    column->addWidget(picStatus);
+    setCentralWidget(body);
+
+    buildMenus();
+
+    // Load.
+    // 1.
+    setWindowIcon(frame::ProgramIcon());
+    frame::SetHelpContext(this, 0);
+    // 2. Maximised over the whole screen, as the window's own change.
+    ResizeGuard = true;
+    if (QScreen* s = screen()) setGeometry(s->geometry());
+    maximizeOwn();
+    ResizeGuard = false;
+    // 3. Main restores the pointer once the start-up is done.
+    frame::platform::SetScreenPointer(frame::platform::ScreenPointer::Hourglass);
+    // 4.
+    frame::ShowControl(findChild<QAction*>(QStringLiteral("mnuHelpTopics")));
+    // 5. The status bar lays out its panes whenever its width changes.
+    // 6.
+    frame::frameState().MainForm = this;
+}
+
+Arrowlab::~Arrowlab()
+{
+    if (frame::frameState().MainForm == this) frame::frameState().MainForm = nullptr;
+}
+
+void Arrowlab::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    mnuArrowlab = addMenu(bar, "mnuArrowlab", tr("&Arrowlab"));
+    addCommand(mnuArrowlab, "mnuArrowlabNewApp", tr("&New Application..."), NewApplicationCommand(), ctrl(Qt::Key_N));
+    addCommand(mnuArrowlab, "mnuArrowlabTutorial", tr("&Tutorial..."), TutorialCommand(), ctrl(Qt::Key_T));
+    addSeparator(mnuArrowlab, "mnuArrowlabSep1");
+    addCommand(mnuArrowlab, "mnuAngleBetween", tr("&Angle Between..."), AngleBetweenCommand());
+    addCommand(mnuArrowlab, "mnuCompAlong", tr("Co&mponents Along..."), ComponentsAlongCommand());
+    addCommand(mnuArrowlab, "mnuCrossProducts", tr("&Cross Products..."), CrossProductsCommand());
+    addCommand(mnuArrowlab, "mnuDotProduct", tr("&Dot Products..."), DotProductsCommand());
+    addSeparator(mnuArrowlab, "mnuArrowlabSep2");
+    addCommand(mnuArrowlab, "mnuArrowlabOptions", tr("&Options..."), OptionsCommand());
+    addSeparator(mnuArrowlab, "mnuArrowlabSep3");
+    QAction* exit = addItem(mnuArrowlab, "mnuArrowlabExit", tr("&Exit"), ctrl(Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    mnuWindow = addMenu(bar, "mnuWindow", tr("&Window"));
+    const struct {
+        const char* name;
+        const char* caption;
+        Arrangement arrangement;
+    } arrangements[] = {
+        {"mnuWindowArrangeIcons", "&Arrange Icons", ArrangeIcons},
+        {"mnuWindowCascade", "&Cascade", Cascade},
+        {"mnuWindowTileH", "Tile &Horizontally", TileHorizontal},
+        {"mnuWindowTileV", "Tile &Vertically", TileVertical},
+    };
+    for (const auto& a : arrangements) {
+        QAction* item = addItem(mnuWindow, a.name, tr(a.caption));
+        const int arrangement = a.arrangement;
+        connect(item, &QAction::triggered, this, [this, arrangement] { Arrange(arrangement); });
+    }
+    addSeparator(mnuWindow, "mnuWindowSep1");
+    QAction* toolBox = addItem(mnuWindow, "mnuWindowToolBox", tr("Tool &Box"), ctrl(Qt::Key_B));
+    connect(toolBox, &QAction::triggered, this, [] {
+        ShowToolBox();
+        FocusMainWindow();
+    });
+    connect(mnuWindow, &QMenu::aboutToShow, this, &Arrowlab::buildWindowList);
+
+    mnuHelp = addMenu(bar, "mnuHelp", tr("&Help"));
+    const struct {
+        const char* name;
+        const char* caption;
+        int32_t command;
+    } helpItems[] = {
+        {"mnuHelpTopics", "&Help Topics", frame::HELP_FINDER},
+        {"mnuHelpContents", "&Contents", frame::HELP_INDEX},
+        {"mnuHelpSearch", "&Search for Help on...", frame::HELP_KEY},
+        {"mnuHelpOnHelp", "&How to Use Help", frame::HELP_HELPONHELP},
+    };
+    for (const auto& h : helpItems) {
+        QAction* item = addItem(mnuHelp, h.name, tr(h.caption));
+        const int32_t command = h.command;
+        connect(item, &QAction::triggered, this, [command] { frame::ShowHelp(command, 0); });
+        // Designed hidden; Load shows the topics finder alone.
+        frame::HideControl(item);
+    }
+    addSeparator(mnuHelp, "mnuHelpSep1");
+    addCommand(mnuHelp, "mnuHelpTutorial", tr("&Vector Tutorial"), TutorialCommand());
+    addSeparator(mnuHelp, "mnuHelpSep2");
+    QAction* about = addItem(mnuHelp, "mnuHelpAbout", tr("&About..."));
+    connect(about, &QAction::triggered, this, &Arrowlab::about);
+}
+
+void Arrowlab::buildWindowList()
+{
+    // The Window menu ends with the open child windows, the active one ticked.
+    for (QAction* item : windowListItems_) delete item;
+    windowListItems_.clear();
+    const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+    if (!windowListSeparator_) {
+        windowListSeparator_ = mnuWindow->addSeparator();
+        windowListSeparator_->setObjectName(QStringLiteral("mnuWindowListSeparator"));
+    }
+    windowListSeparator_->setVisible(!windows.isEmpty());
+    int number = 0;
+    for (QMdiSubWindow* w : windows) {
+        ++number;
+        QAction* item = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(number).arg(w->windowTitle()));
+        item->setObjectName(QStringLiteral("mnuWindowList%1").arg(number));
+        item->setCheckable(true);
+        item->setChecked(w == mdi_->activeSubWindow());
+        connect(item, &QAction::triggered, this, [this, w] {
+            if (mdi_->subWindowList().contains(w)) mdi_->setActiveSubWindow(w);
+        });
+        windowListItems_ << item;
+    }
+}
+
+void Arrowlab::Arrange(int arrangement) { ArrangeMdiWindows(mdi_, arrangement); }
+
+void Arrowlab::maximizeOwn()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    // Without a window manager nobody gives a maximised window the screen's usable area.
+    // The platform window is sized directly: sizing the widget would clear its maximised
+    // state.
+    QWindow* window = windowHandle();
+    QScreen* s = screen();
+    if (window && s) window->setGeometry(s->availableGeometry());
+}
+
+void Arrowlab::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) formResize();
+}
+
+void Arrowlab::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!(windowState() & Qt::WindowMinimized)) ShowToolBox();
+}
+
+void Arrowlab::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    formResize();
+}
+
+void Arrowlab::formResize()
+{
+    const Qt::WindowStates st = windowState();
+    // 1. Restored by the user: asked whether to keep it so. The resizes that happen while
+    // the question is open belong to the same change and do not ask again.
+    if (!ResizeGuard && !asking_ && !(st & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        asking_ = true;
+        const int answer =
+            frame::MsgBox(QStringLiteral("It is suggested that you run Arrowlab maximized. Are you sure you want to "
+                                         "Restore it?"),
+                          frame::vbYesNo | frame::vbQuestion | frame::vbDefaultButton2 | frame::vbSystemModal,
+                          frame::AppInfo().AppName);
+        if (answer == frame::vbNo) {
+            // The restore may still be on its way from the window system: it settles
+            // under the guard, and the window is maximised once more if it undid ours.
+            ResizeGuard = true;
+            maximizeOwn();
+            QCoreApplication::processEvents();
+            if (!isMaximized()) maximizeOwn();
+            ResizeGuard = false;
+        }
+        asking_ = false;
+    }
+    // 2.
+    if (isVisible()) {
+        if (windowState() & Qt::WindowMinimized)
+            HideToolBox();
+        else
+            ShowToolBox();
+    }
+}
+
+void Arrowlab::closeEvent(QCloseEvent* event)
+{
+    // The vector windows close first, all or none: one that is running keeps every
+    // window open.
+    if (!CloseAllMdiWindows(mdi_)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    unload();
+}
+
+void Arrowlab::unload()
+{
+    frame::frameState().MainForm = nullptr;
+    UnloadToolBox();
+    frame::ShowHelp(frame::HELP_QUIT, 0);
+    frame::RemoveFile(frame::platform::AppPath() + QStringLiteral("/*.tmp"));
+    frame::platform::EndProgram(0);
+}
+
+void Arrowlab::about()
+{
+    SetStatusText(QStringLiteral("Shows the About Box."));
+    frame::ShowAboutBox(this);
+    SetStatusText(QStringLiteral("Def"));
+}
+
+}  // namespace arrowlab

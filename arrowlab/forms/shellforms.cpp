@@ -1,0 +1,7 @@
+#include "shellforms.h"
+
+namespace arrowlab {
+
+void LoadHiddenForms() {}
+
+}  // namespace arrowlab

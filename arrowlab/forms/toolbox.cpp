@@ -1,0 +1,99 @@
+#include "toolbox.h"
+
+#include "helpers.h"
+#include "platform/windows.h"
+#include "programicon.h"
+#include "shell.h"
+#include "state.h"
+#include "twips.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace arrowlab {
+
+using frame::platform::TwipsToPixelsX;
+using frame::platform::TwipsToPixelsY;
+
+namespace {
+QPointer<ToolBox> toolBox;
+constexpr int kButtonWidthTwips = 1600;
+constexpr int kButtonHeightTwips = 360;
+}  // namespace
+
+ToolBox* CurrentToolBox() { return toolBox.data(); }
+
+ToolBox::ToolBox(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("ToolBox"));
+    setWindowTitle(QStringLiteral("Tool Box"));
+    setWindowIcon(frame::ProgramIcon());
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    cmdToolBoxTemplate = new QPushButton(this);
+    cmdToolBoxTemplate->setObjectName(QStringLiteral("cmdToolBox0"));
+    frame::PlaceTwips(cmdToolBoxTemplate, 0, 0, kButtonWidthTwips, kButtonHeightTwips);
+    frame::HideControl(cmdToolBoxTemplate);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(50);
+    connect(Timer1, &QTimer::timeout, this, &ToolBox::timer1Tick);
+
+    // Load: at the right edge of the screen, 600 twips from the top.
+    RebuildToolBox();
+    move(frame::platform::ScreenWidthPixels() - frameGeometry().width(), TwipsToPixelsY(600));
+    Timer1->start();
+    toolBox = this;
+}
+
+QPushButton* ToolBox::button(int i) const
+{
+    if (i < 1 || i > buttons_.size()) return nullptr;
+    return buttons_[i - 1];
+}
+
+void ToolBox::RebuildToolBox()
+{
+    RebuildingToolBox = true;
+    qDeleteAll(buttons_);
+    buttons_.clear();
+    const ProgramState& s = state();
+    const int count = std::clamp<int>(s.ToolBoxCommandCount, 0, static_cast<int>(s.ToolBoxCommands.size()));
+    // The client area is exactly the buttons: 1600 twips wide, 360 twips per button.
+    const int w = TwipsToPixelsX(kButtonWidthTwips);
+    const int h = TwipsToPixelsY(kButtonHeightTwips);
+    for (int i = 1; i <= count; ++i) {
+        auto* b = new QPushButton(s.ToolBoxCommands[i - 1], this);
+        b->setObjectName(QStringLiteral("cmdToolBox%1").arg(i));
+        b->setGeometry(0, (i - 1) * h, w, h);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [i] { ToolBoxClick(i); });
+        frame::ShowControl(b);
+        buttons_ << b;
+    }
+    setFixedSize(w, count * h);
+    LoadedButtonCount = static_cast<int16_t>(count);
+    RebuildingToolBox = false;
+}
+
+void ToolBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!RebuildingToolBox && height() != LoadedButtonCount * TwipsToPixelsY(kButtonHeightTwips)) RebuildToolBox();
+}
+
+void ToolBox::timer1Tick()
+{
+    const ProgramState& s = state();
+    bool changed = s.ToolBoxCommandCount != LoadedButtonCount;
+    for (int i = 1; !changed && i <= LoadedButtonCount; ++i) {
+        changed = i > s.ToolBoxCommands.size() || buttons_[i - 1]->text() != s.ToolBoxCommands[i - 1];
+    }
+    if (changed) RebuildToolBox();
+}
+
+}  // namespace arrowlab

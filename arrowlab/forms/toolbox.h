@@ -1,0 +1,43 @@
+#pragma once
+// The tool box: a small palette of command buttons whose captions the active window's
+// application kind chooses (ToolBoxCommands). A press travels to the active vector
+// window as the text "TBCLICK:i;" appended to its tag.
+
+#include <QList>
+#include <QWidget>
+
+#include <cstdint>
+
+class QPushButton;
+class QTimer;
+
+namespace arrowlab {
+
+class ToolBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolBox(QWidget* owner);
+
+    // Builds the buttons from ToolBoxCommands and fits the palette round them.
+    void RebuildToolBox();
+    // Button i (1 to the count), or null when not built.
+    QPushButton* button(int i) const;
+    int16_t LoadedButtonCount = 0;
+    bool RebuildingToolBox = false;
+
+    QPushButton* cmdToolBoxTemplate = nullptr;  // element 0: hidden, disabled
+    QTimer* Timer1 = nullptr;                   // checks every 50 ms for new captions
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void timer1Tick();
+
+    QList<QPushButton*> buttons_;
+};
+
+// The tool box while it exists.
+ToolBox* CurrentToolBox();
+
+}  // namespace arrowlab

@@ -1,0 +1,12 @@
+#include "arrowlabmain.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    if (!arrowlab::Main()) return 0;
+    return QApplication::exec();
+}

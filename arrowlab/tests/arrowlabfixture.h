@@ -1,0 +1,56 @@
+#pragma once
+// What arrowlab's GUI tests share: a fresh program state in a temporary program folder,
+// scripted dialogs, a recording help engine, a recorder for the program's end and the
+// main window up.
+
+#include "appinfo.h"
+#include "arrowlab.h"
+#include "frame_testing.h"
+#include "shell.h"
+#include "state.h"
+#include "toolbox.h"
+#include "helpers.h"
+#include "platform/windows.h"
+
+#include <QTimer>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+namespace arrowlab::testing {
+
+struct ShellFixture {
+    frame::testing::TempProgramFolder folder;
+    frame::testing::ScriptedDialogs dialogs;
+    frame::testing::RecordingHelpEngine help;
+    frame::testing::EndRecorder ends;
+    QPointer<Arrowlab> main;
+
+    // withMain false leaves the window to the test (for start-up tests).
+    explicit ShellFixture(bool withMain = true)
+    {
+        ResetState();
+        frame::ResetFrameState();
+        frame::InitAppInfo(frame::Program::Arrowlab);
+        frame::frameState().HelpFile = folder.file(QStringLiteral("ARROWLAB.HLP"));
+        if (withMain) {
+            main = new Arrowlab;
+            main->show();
+        }
+    }
+    ~ShellFixture()
+    {
+        UnloadToolBox();
+        delete main.data();
+        ResetState();
+        frame::ResetFrameState();
+    }
+    ShellFixture(const ShellFixture&) = delete;
+    ShellFixture& operator=(const ShellFixture&) = delete;
+};
+
+}  // namespace arrowlab::testing

@@ -1,0 +1,84 @@
+// orbitary's lesson as it is staged: every page of every section plays without a corrupt
+// element, its texts stay on the page and clear of the buttons, its pictures load, and
+// the lesson ends leaving nothing behind.
+
+#include "playerfixture.h"
+
+using namespace coachpad;
+using namespace coachpad::testing;
+
+class TestLesson : public QObject {
+    Q_OBJECT
+
+    static QString lesson() { return QStringLiteral(SET_STAGE_DIR "/orbitary/TUTORIAL/ORBITARY.TSF"); }
+
+    // What is wrong with the page on show, empty when nothing is.
+    static QString pageFaults()
+    {
+        Tutor* p = PageWindow();
+        QStringList faults;
+        const QRect page(0, 0, 600, 440);
+        const QRect buttons = p->picCommands->geometry();
+        for (int i = 1; i < p->lbl.size(); ++i) {
+            QLabel* l = p->lblElement(i);
+            if (!l) continue;
+            if (!page.contains(l->geometry())) faults << QStringLiteral("T%1 leaves the page").arg(i);
+            if (l->geometry().intersects(buttons)) faults << QStringLiteral("T%1 under the buttons").arg(i);
+            if (l->text().trimmed().isEmpty()) faults << QStringLiteral("T%1 empty").arg(i);
+        }
+        for (int i = 1; i < p->img.size(); ++i) {
+            QLabel* img = p->imgElement(i);
+            if (img && img->pixmap().isNull()) faults << QStringLiteral("P%1 not loaded").arg(i);
+        }
+        if (!p->lblElement(1)) faults << QStringLiteral("no text");
+        return p->windowTitle() + QLatin1Char(' ') + faults.join(QLatin1String(", "));
+    }
+
+private slots:
+    void everyPagePlaysCleanly_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("the lesson orbitary starts") << 1 << 8;
+        QTest::newRow("planets in numbers") << 2 << 2;
+        QTest::newRow("words to know") << 3 << 1;
+    }
+    void everyPagePlaysCleanly()
+    {
+        QFETCH(int, section);
+        QFETCH(int, pages);
+        QVERIFY2(QFile::exists(lesson()), qPrintable(lesson()));
+        PlayerFixture f;
+        Driver d({});
+        for (int i = 0; i < pages; ++i) {
+            d.append(d.note(pageFaults));
+            d.append(Driver::click("cmdNext"));  // the last one reads Finish
+        }
+        f.play(QStringLiteral("[T]") + lesson() + QStringLiteral("[/T] [S]") + QString::number(section) +
+               QStringLiteral("[/S]"));
+        QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.messageTexts().join('\n')));
+        QCOMPARE(d.log.size(), pages);
+        for (const QString& page : std::as_const(d.log)) QVERIFY2(page.endsWith(QLatin1Char(' ')), qPrintable(page));
+        QVERIFY(f.end.ended());
+        QCOMPARE(f.leftInProgramFolder(), QStringList());
+    }
+
+    void titlePageOfTheLesson()
+    {
+        PlayerFixture f;
+        QStringList title;
+        Driver d({[&] {
+                      if (!QApplication::activeModalWidget()) return false;
+                      for (const auto& [label, value] : Tutorial().TitlePageLines()) title << label + value;
+                      return true;
+                  },
+                  Driver::menu(-1, "cmdQuit")});
+        f.play(QStringLiteral("[T]") + lesson() + QStringLiteral("[/T]"));
+        QCOMPARE(title, (QStringList{QStringLiteral("Name of Tutorial: Orbitary: planets on their orbits"),
+                                     QStringLiteral("Tutorial Version: 1.00"), QStringLiteral("Tutorial Author: Vaskorin"),
+                                     QStringLiteral("Number of Sections: 3")}));
+    }
+};
+
+QTEST_MAIN(TestLesson)
+#include "tst_lesson.moc"
