@@ -159,6 +159,13 @@ float clsSolar::GetPlanetRadius(int16_t i) const
     return p ? p->radius() : 0.0f;
 }
 
+int16_t clsSolar::PlanetOfPicture(int16_t element) const
+{
+    for (int16_t i = 1; i <= NPlanets; ++i)
+        if (Planet(i)->PictureElement() == element) return i;
+    return 0;
+}
+
 // ---- Calendar ----
 
 void clsSolar::NextDay()

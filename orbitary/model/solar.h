@@ -67,6 +67,8 @@ public:
     QString GetPlanetName(int16_t i) const;
     float GetPlanetLong(int16_t i) const;
     float GetPlanetRadius(int16_t i) const;
+    // The first planet shown by picture element k (its Icon - 200 is k); 0 when none is.
+    int16_t PlanetOfPicture(int16_t element) const;
 
     // ---- Calendar ----
     int16_t CurDateM() const { return current_.Month; }

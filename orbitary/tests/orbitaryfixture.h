@@ -5,7 +5,11 @@
 #include "appinfo.h"
 #include "canvas.h"
 #include "frame_testing.h"
+#include "helpers.h"
 #include "inifile.h"
+#include "orbitary.h"
+#include "recordingstarter.h"
+#include "numbers.h"
 #include "orbitaryhost.h"
 #include "orbitaryshell.h"
 #include "planetdata.h"
@@ -14,6 +18,7 @@
 #include "solar.h"
 #include "state.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -199,6 +204,42 @@ struct ShellFixture {
     FakeHost host;
     std::unique_ptr<clsSolar> system;
     FakeShell shell;
+};
+
+// The main window up at a given client size, its system made, with the help engine and
+// the program starter recorded and the program's end caught.
+struct MainWindowFixture {
+    explicit MainWindowFixture(QSize client = QSize(1000, 700))
+    {
+        window = std::make_unique<Orbitary>();
+        window->setWindowState(Qt::WindowNoState);
+        window->show();
+        resizeClient(client);
+        window->CreateSystem();
+    }
+    ~MainWindowFixture() { window.reset(); }
+
+    // Sizes the window so that its sky has the given pixels.
+    void resizeClient(QSize client)
+    {
+        const QSize extra = window->size() - window->picOrbitary->size();
+        window->resize(client + extra);
+        QCoreApplication::processEvents();
+    }
+    clsSolar& solar() const { return *window->System(); }
+    // A point of the sky in window units (Sun at the origin, y up) as a widget position.
+    QPoint skyPoint(float x, float y) const
+    {
+        const frame::Canvas& c = window->picOrbitary->canvas();
+        return window->picOrbitary->ClientRect().topLeft() +
+               QPoint(static_cast<int>(std::lrint(c.ToPixelX(x))), static_cast<int>(std::lrint(c.ToPixelY(y))));
+    }
+
+    OrbitaryTestEnvironment env;
+    frame::testing::RecordingHelpEngine help;
+    frame::testing::RecordingStarter starter;
+    frame::testing::EndRecorder end;
+    std::unique_ptr<Orbitary> window;
 };
 
 }  // namespace orbitary::testing
