@@ -200,6 +200,8 @@ QWidget* Properties::buildSpeedTab()
     hsbSpeed->setPageStep(10);
     hsbSpeed->setSingleStep(1);
     hsbSpeed->setValue(1);
+    // A scroll bar control takes the focus, so the speed is set from the keyboard too.
+    hsbSpeed->setFocusPolicy(Qt::StrongFocus);
 
     auto* ends = new QHBoxLayout;
     ends->addWidget(makeLabel(QStringLiteral("Fastest"), page), 0, Qt::AlignTop);
