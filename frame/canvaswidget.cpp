@@ -48,7 +48,8 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     const QRect client = ClientRect();
     const QImage& image = canvas_.Image();
     for (const QRect& r : event->region()) {
-        const QRect source = r.translated(-client.topLeft()).intersected(image.rect());
+        // Only the client area's part: the kept image may reach beyond it.
+        const QRect source = r.translated(-client.topLeft()).intersected(QRect(QPoint(0, 0), canvas_.PixelSize()));
         if (!source.isEmpty()) p.drawImage(source.topLeft() + client.topLeft(), image, source);
     }
     if (border_) {

@@ -1,6 +1,7 @@
 #pragma once
-// A window's or picture box's client area that keeps its drawing: it owns a Canvas the
-// size of its client area and shows it. Drawing on canvas() repaints the changed pixels
+// A window's or picture box's client area that keeps its drawing: it owns a Canvas sized
+// to its client area and shows it. Made smaller, the window keeps the drawing beyond its
+// new edges (the canvas keeps its largest image) and shows it again when it grows. Drawing on canvas() repaints the changed pixels
 // at the next turn of the event loop; Refresh() repaints at once. Forms either place a
 // CanvasWidget as a picture box or derive from it for a drawn client area, and handle
 // mouse events as usual (ClientPos gives the canvas pixel of a widget position).

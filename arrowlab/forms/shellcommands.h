@@ -18,7 +18,7 @@ MenuCommand CrossProductsCommand();
 MenuCommand DotProductsCommand();
 MenuCommand OptionsCommand();  // the Options dialog
 
-// Start-up's table step for the tutorial's lesson titles (nothing while it is not built).
+// Start-up's table step for the tutorial's lesson titles.
 void InitTutorialTables();
 
 }  // namespace arrowlab

@@ -92,7 +92,7 @@ private slots:
         // Enabled at start: the commands whose windows exist; the rest wait for theirs.
         QTest::newRow("Arrowlab") << "mnuArrowlab" << "&Arrowlab"
                                   << QList<MenuItem>{{"mnuArrowlabNewApp", "&New Application...", ctrl(Qt::Key_N), false},
-                                                     {"mnuArrowlabTutorial", "&Tutorial...", ctrl(Qt::Key_T), false},
+                                                     {"mnuArrowlabTutorial", "&Tutorial...", ctrl(Qt::Key_T), true},
                                                      {"mnuArrowlabSep1", "-", {}},
                                                      {"mnuAngleBetween", "&Angle Between...", {}, false},
                                                      {"mnuCompAlong", "Co&mponents Along...", {}, false},
@@ -115,7 +115,7 @@ private slots:
                                                  {"mnuHelpSearch", "&Search for Help on...", {}, false, false},
                                                  {"mnuHelpOnHelp", "&How to Use Help", {}, false, false},
                                                  {"mnuHelpSep1", "-", {}},
-                                                 {"mnuHelpTutorial", "&Vector Tutorial", {}, false},
+                                                 {"mnuHelpTutorial", "&Vector Tutorial", {}, true},
                                                  {"mnuHelpSep2", "-", {}},
                                                  {"mnuHelpAbout", "&About...", {}}};
     }

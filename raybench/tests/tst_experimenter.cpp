@@ -54,7 +54,6 @@ private slots:
     void closeWhileRunLoopWaits();
     void runExperimentEndsDrawingWithoutLeftoverPoints();
     void mainWindowGoesWithOpenWindows();
-    void screenshot();
 
 private:
     Fixture f;
@@ -573,32 +572,6 @@ void TestExperimenter::mainWindowGoesWithOpenWindows()
     QVERIFY(!TheGoWindow());
     QCOMPARE(state().EditorMode, int16_t(0));
     QCOMPARE(ExperimentScene().ObjectCount, int16_t(0));
-}
-
-void TestExperimenter::screenshot()
-{
-    // With RAYBENCH_SHOT set, a picture of an Experimenter with objects and a ray run.
-    const QByteArray path = qgetenv("RAYBENCH_SHOT");
-    if (path.isEmpty()) QSKIP("set RAYBENCH_SHOT to a PNG path to take the picture");
-    f.addBorder();
-    f.addObject({{150, 40}, {230, 40}, {190, 110}}, 1.5f, QStringLiteral("Transparent Triangle"));
-    f.addObject({{300, 60}, {360, 60}, {360, 140}, {300, 140}}, 1.33f, QStringLiteral("Transparent Quadrilateral"));
-    f.addObject({{420, 30}, {470, 120}}, 0.0f, QStringLiteral("Reflective Mirror"));
-    f.addObject({{60, 150}, {120, 150}, {140, 190}, {90, 210}, {40, 190}}, 0.0f, QStringLiteral("Reflective Polygon - 5"));
-    RunExperimentCommand();
-    f.post([&] {
-        f.dialogs->msgBoxExAnswers = {MsgBoxExAnswer{1, QStringLiteral("40")}};
-        f.clickButton(f.go()->cmdGo);
-        f.post([&] {});
-    });
-    f.post([&] {});
-    QTimer::singleShot(300, f.context.get(), [&] {
-        QApplication::processEvents();
-        f.main->grab().save(QString::fromLocal8Bit(path));
-        f.clickButton(f.go()->cmdStop);
-    });
-    f.click(30, 60);
-    f.click(60, 70);
 }
 
 QTEST_MAIN(TestExperimenter)
