@@ -83,6 +83,22 @@ private slots:
         QVERIFY(w.timerOrbitary->Enabled());
     }
 
+    // During start-up's hold the window is up before its system: the items open nothing.
+    void nothingOpensBeforeTheSystem()
+    {
+        OrbitaryTestEnvironment env;
+        Orbitary w;
+        w.show();
+        InstallDialogs(w);
+        DialogAnswer answer;
+        whenDialogOpens(w, answer, pressCancel);
+        w.mnuOrbitarySpeed->trigger();
+        w.mnuOrbitaryInfoOn->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!answer.seen);
+        QCOMPARE(ShowInfo::Current(), nullptr);
+    }
+
     // OK and Cancel leave the pause state as it was, running or paused.
     void pauseStateKept_data()
     {
