@@ -514,6 +514,20 @@ bool Properties::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void Properties::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The keyboard starts in the first control of the tab the dialog was opened on.
+    QWidget* first = txtVP_X;
+    switch (sstabProperties->currentIndex()) {
+    case TabSpeed: first = hsbSpeed; break;
+    case TabDate: first = txtDateM; break;
+    case TabDataSource: first = optOriginal->isChecked() ? optOriginal : optDataFile; break;
+    default: break;
+    }
+    first->setFocus(Qt::OtherFocusReason);
+}
+
 // ---- Buttons ----
 
 void Properties::cmdHelpClick()

@@ -89,6 +89,30 @@ private slots:
         QCOMPARE(d.txtDataFile->palette().color(QPalette::Base), QColor(192, 192, 192));
     }
 
+    // The keyboard starts in the first control of the tab opened on.
+    void firstControlHasTheFocus_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Viewpoint") << 0 << "txtVP_X";
+        QTest::newRow("Speed") << 1 << "hsbSpeed";
+        QTest::newRow("Date") << 2 << "txtDateM";
+        QTest::newRow("Data Source") << 3 << "optOriginal";
+    }
+
+    void firstControlHasTheFocus()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, control);
+        Properties& d = open(tab);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), control);
+        if (tab == Properties::TabSpeed) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            QCOMPARE(d.hsbSpeed->value(), 501);
+        }
+    }
+
     // At 1 ms the label keeps its first caption; it changes only when the bar moves.
     void speedLabel_data()
     {
