@@ -1,5 +1,7 @@
 #include "applicationkinds.h"
 
+#include "helpers.h"
+#include "kinds3d.h"
 #include "pmenu.h"
 #include "state.h"
 #include "vectorwindow.h"
@@ -13,6 +15,9 @@ void SendKindMessage(VectorWindow& w, int16_t message)
     switch (w.Kind) {
     case 1:
         Addition2DKind(w, message);
+        break;
+    case 2:
+        Addition3DKind(w, message);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "shellcommands.h"
 
 #include "chviewpoint.h"
+#include "frmapply3d.h"
 #include "frmoptions.h"
 #include "movevector.h"
 #include "runtutorial.h"
@@ -27,7 +28,10 @@ MenuCommand ScalarMultipleDialog() { return ShowScalarM; }
 MenuCommand WindowPropertiesDialog() { return ShowWindowProp; }
 MenuCommand ChangeViewpointDialog() { return ShowChViewPoint; }
 
-std::function<VectorWindow*()> New3DWindowFactory() { return {}; }
+std::function<VectorWindow*()> New3DWindowFactory()
+{
+    return [] { return new frmApply3d; };
+}
 
 void InitTutorialTables() { InitTutorialTitles(); }
 
