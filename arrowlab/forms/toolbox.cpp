@@ -1,5 +1,6 @@
 #include "toolbox.h"
 
+#include "arrowlab.h"
 #include "helpers.h"
 #include "platform/windows.h"
 #include "programicon.h"
@@ -7,6 +8,7 @@
 #include "state.h"
 #include "twips.h"
 
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -42,11 +44,22 @@ ToolBox::ToolBox(QWidget* owner)
     Timer1->setInterval(50);
     connect(Timer1, &QTimer::timeout, this, &ToolBox::timer1Tick);
 
-    // Load: at the right edge of the screen, 600 twips from the top.
+    // Load: at the right edge of the screen, 600 twips below the top of the main window's client
+    // area. Measured from the screen's top it would lie on the menu bar and hide the buttons that
+    // a maximised vector window puts at the bar's right end. The main window's menu bar and
+    // frame settle only once it is on screen, so the palette is placed again after that.
     RebuildToolBox();
-    move(frame::platform::ScreenWidthPixels() - frameGeometry().width(), TwipsToPixelsY(600));
+    placeInClientArea();
+    QTimer::singleShot(0, this, &ToolBox::placeInClientArea);
     Timer1->start();
     toolBox = this;
+}
+
+void ToolBox::placeInClientArea()
+{
+    int clientTop = 0;
+    if (auto* main = qobject_cast<Arrowlab*>(parentWidget())) clientTop = main->mdiArea()->mapToGlobal(QPoint(0, 0)).y();
+    move(frame::platform::ScreenWidthPixels() - frameGeometry().width(), clientTop + TwipsToPixelsY(600));
 }
 
 QPushButton* ToolBox::button(int i) const

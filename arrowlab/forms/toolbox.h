@@ -33,6 +33,7 @@ protected:
 
 private:
     void timer1Tick();
+    void placeInClientArea();
 
     QList<QPushButton*> buttons_;
 };

@@ -4,6 +4,7 @@
 #include "arrowlabfixture.h"
 #include "vectorwindowbase.h"
 
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -38,6 +39,24 @@ private slots:
         QCOMPARE(box->windowTitle(), QStringLiteral("Tool Box"));
         QVERIFY(!box->cmdToolBoxTemplate->isVisible());
         QVERIFY(!box->cmdToolBoxTemplate->isEnabled());
+    }
+
+    // The palette sits inside the client area, below the menu bar, where it covers neither the
+    // menus nor the buttons that a maximised vector window puts at the menu bar's right end.
+    void placedBelowTheMenuBar()
+    {
+        ShellFixture f;
+        ToolBox* box = CurrentToolBox();
+        const int clientTop = f.main->mdiArea()->mapToGlobal(QPoint(0, 0)).y();
+        QTRY_COMPARE_WITH_TIMEOUT(box->frameGeometry().top(), clientTop + frame::platform::TwipsToPixelsY(600), 200);
+        QCOMPARE(box->frameGeometry().right(), frame::platform::ScreenWidthPixels() - 1);
+
+        state().ToolBoxCommands = {QStringLiteral("Axis Properties"), QStringLiteral("Re-Calculate")};
+        state().ToolBoxCommandCount = 2;
+        f.open2D()->parentWidget()->showMaximized();
+        QTRY_COMPARE_WITH_TIMEOUT(box->LoadedButtonCount, int16_t(2), 200);
+        const QRect bar(f.main->menuBar()->mapToGlobal(QPoint(0, 0)), f.main->menuBar()->size());
+        QVERIFY(!box->frameGeometry().intersects(bar));
     }
 
     void buttonsFollowTheCommands()
