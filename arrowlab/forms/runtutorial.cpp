@@ -95,6 +95,8 @@ void RunTutorial()
             if (!pages) pages = new T(MainWindow());
             pages->show();
             pages->raise();
+            // The chooser hands the focus back to the main window; the pages' keys need it.
+            pages->activateWindow();
             t.TutorialGoBack = 0;
             PlayChosenLessons(*pages);
         }

@@ -226,6 +226,24 @@ private slots:
         QCOMPARE(Tutorial().TutorialChosen[2], int16_t(0));
     }
 
+    // Each page is in front with the keyboard, also when the chooser came back in between, so
+    // Alt+N and the other keys reach its buttons rather than the main window behind it.
+    void pagesTakeTheKeyboard()
+    {
+        TutorialFixture f;
+        Script s;
+        QList<bool> active;
+        auto look = [&](T* t) { active << QTest::qWaitFor([t] { return QApplication::activeWindow() == t; }, 200); };
+        s.chooser({2}, true);
+        s.page(QStringLiteral("T2S1"), 2, look);
+        s.chooser({}, true);
+        s.page(QStringLiteral("T2S1"), 2, look);
+        s.chooser({}, false);
+        s.run();
+        QVERIFY(s.finished());
+        QCOMPARE(active, (QList<bool>{true, true}));
+    }
+
     void previousCrossesIntoTheLastPageOfTheLessonBefore()
     {
         TutorialFixture f;
