@@ -153,6 +153,41 @@ private slots:
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowHandle()->transientParent(), owner.windowHandle());
     }
+
+    // A box whose Help button closes it, opens help and asks again: the help is already
+    // open when the box comes back, and must stay usable beside it.
+    void helpAlreadyOpenStaysUsableWhenABoxOpens()
+    {
+        QWidget owner;
+        owner.setGeometry(0, 0, 700, 500);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QVERIFY(helpEngine().winHelp(&owner, file, HELP_CONTEXT, 1));
+        HelpWindow* w = CurrentHelpWindow();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        QDialog box(&owner);
+        box.setGeometry(w->geometry().center().x() - 150, w->geometry().center().y() - 100, 300, 200);
+        box.setModal(true);
+        QLabel prompt(QStringLiteral("Enter a value."), &box);
+
+        bool finderOpened = false;
+        bool besideBox = false;
+        QTimer::singleShot(0, &box, [&] {
+            besideBox = !w->frameGeometry().intersects(box.frameGeometry());
+            auto* topics = w->findChild<QPushButton*>(QStringLiteral("cmdTopics"));
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, topics->mapTo(w, topics->rect().center()));
+            finderOpened = w->topicList()->isVisible();
+            box.accept();
+        });
+        box.exec();
+
+        QVERIFY(finderOpened);
+        QVERIFY(besideBox);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowHandle()->transientParent(), owner.windowHandle());
+    }
 };
 
 QTEST_MAIN(TestHelpEngine)
