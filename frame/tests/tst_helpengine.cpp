@@ -188,6 +188,53 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowHandle()->transientParent(), owner.windowHandle());
     }
+
+    // Help opened from a dialog that then asks something in a box of its own: usable
+    // while the inner box waits, and again once only the dialog waits.
+    void helpStaysUsableThroughABoxOpenedFromTheDialog()
+    {
+        QWidget owner;
+        owner.setGeometry(0, 0, 700, 500);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QDialog dialog(&owner);
+        dialog.setGeometry(20, 20, 300, 200);
+        dialog.setModal(true);
+        QLabel list(QStringLiteral("Vertices"), &dialog);
+
+        auto clickTopicsThenContents = [](HelpWindow* w) {
+            auto click = [w](const char* name) {
+                auto* button = w->findChild<QPushButton*>(QLatin1String(name));
+                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, button->mapTo(w, button->rect().center()));
+            };
+            click("cmdTopics");
+            const bool finder = w->topicList()->isVisible();
+            click("cmdContents");
+            return finder && !w->topicList()->isVisible();
+        };
+        bool usableOverInner = false;
+        bool usableAfterInner = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            helpEngine().winHelp(&owner, file, HELP_CONTEXT, 1);
+            HelpWindow* w = CurrentHelpWindow();
+            if (!w) return dialog.reject();
+            QDialog inner(&dialog);
+            inner.setGeometry(60, 60, 300, 150);
+            inner.setModal(true);
+            QLabel prompt(QStringLiteral("New X:"), &inner);
+            QTimer::singleShot(0, &inner, [&] {
+                usableOverInner = clickTopicsThenContents(w);
+                inner.accept();
+            });
+            inner.exec();
+            usableAfterInner = clickTopicsThenContents(w);
+            dialog.accept();
+        });
+        dialog.exec();
+
+        QVERIFY(usableOverInner);
+        QVERIFY(usableAfterInner);
+    }
 };
 
 QTEST_MAIN(TestHelpEngine)
