@@ -72,11 +72,21 @@ QRect besideBox(const QRect& box, QSize size, const QRect& screen)
     return QRect(QPoint(screen.right() + 1 - size.width(), screen.bottom() + 1 - size.height()), size);
 }
 
-// The open box the window is to stay usable beside, if any.
+// True when owner is child, or owns it through parents that may be other windows.
+bool owns(const QWidget* owner, const QWidget* child)
+{
+    for (const QWidget* w = child; w; w = w->parentWidget())
+        if (w == owner) return true;
+    return false;
+}
+
+// The open box the window is to stay usable beside, if any. A box the window owns (one
+// raised while the window was active) is left alone: made the box's companion, each
+// would own the other, and the window system would walk that loop for ever.
 QWidget* waitingBox(QWidget* window)
 {
     QWidget* box = QApplication::activeModalWidget();
-    if (!box || box == window || box->isAncestorOf(window) || window->isAncestorOf(box)) return nullptr;
+    if (!box || owns(box, window) || owns(window, box)) return nullptr;
     return box;
 }
 

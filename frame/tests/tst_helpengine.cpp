@@ -189,6 +189,37 @@ private slots:
         QCOMPARE(w->windowHandle()->transientParent(), owner.windowHandle());
     }
 
+    // A message box raised while the help is the active window belongs to the help (a
+    // timer's "time is up", say). Making the help its companion would make each the
+    // other's owner: the window system then loops for ever on the next click.
+    void aBoxOwnedByTheHelpLeavesItsOwnerAlone()
+    {
+        QWidget owner;
+        owner.setGeometry(0, 0, 700, 500);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QVERIFY(helpEngine().winHelp(&owner, file, HELP_CONTEXT, 1));
+        HelpWindow* w = CurrentHelpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        auto* box = new QDialog(w);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setGeometry(w->geometry().center().x() - 80, w->geometry().center().y() - 40, 160, 80);
+        box->setModal(true);
+        bool ownersEnd = false;
+        QTimer::singleShot(0, box, [&, box] {
+            // Up the owners from the box, a loop would never reach the top.
+            int steps = 0;
+            for (QWindow* up = box->windowHandle(); up && steps < 10; up = up->transientParent()) ++steps;
+            ownersEnd = steps < 10;
+            box->accept();
+        });
+        box->exec();
+
+        QVERIFY(ownersEnd);
+        QCOMPARE(w->windowHandle()->transientParent(), owner.windowHandle());
+    }
+
     // Help opened from a dialog that then asks something in a box of its own: usable
     // while the inner box waits, and again once only the dialog waits.
     void helpStaysUsableThroughABoxOpenedFromTheDialog()
