@@ -12,6 +12,7 @@
 #include "shell.h"
 #include "shellcommands.h"
 #include "statusbar.h"
+#include "vectorwindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -84,6 +85,13 @@ Arrowlab::Arrowlab(QWidget* parent) : QMainWindow(parent)
     lblCurPos = picStatus->lblCurPos;
     column->addWidget(picStatus);
     setCentralWidget(body);
+    // Activate and Deactivate of the vector windows follow the MDI activation.
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        VectorWindow* now = sub ? qobject_cast<VectorWindow*>(sub->widget()) : nullptr;
+        if (activeWindow_ && activeWindow_ != now) activeWindow_->DeactivateSteps();
+        if (now && now != activeWindow_) now->ActivateSteps();
+        activeWindow_ = now;
+    });
 
     buildMenus();
 
@@ -107,6 +115,9 @@ Arrowlab::Arrowlab(QWidget* parent) : QMainWindow(parent)
 
 Arrowlab::~Arrowlab()
 {
+    // The MDI area announces its windows' going while the base class deletes it, after
+    // this window's own members are gone.
+    disconnect(mdi_, nullptr, this, nullptr);
     if (frame::frameState().MainForm == this) frame::frameState().MainForm = nullptr;
 }
 
@@ -202,7 +213,7 @@ void Arrowlab::buildWindowList()
     }
 }
 
-void Arrowlab::Arrange(int arrangement) { ArrangeMdiWindows(mdi_, arrangement); }
+void Arrowlab::Arrange(int arrangement) { frame::ArrangeMdiWindows(mdi_, arrangement); }
 
 void Arrowlab::maximizeOwn()
 {
@@ -269,7 +280,7 @@ void Arrowlab::closeEvent(QCloseEvent* event)
 {
     // The vector windows close first, all or none: one that is running keeps every
     // window open.
-    if (!CloseAllMdiWindows(mdi_)) {
+    if (!frame::CloseMdiChildren(mdi_)) {
         event->ignore();
         return;
     }

@@ -3,6 +3,7 @@
 // the two-pane status bar along the bottom.
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -12,6 +13,7 @@ class QMenu;
 namespace arrowlab {
 
 class StatusBar;
+class VectorWindow;
 
 class Arrowlab : public QMainWindow {
     Q_OBJECT
@@ -54,6 +56,7 @@ private:
     QAction* windowListSeparator_ = nullptr;
     QList<QAction*> windowListItems_;
     bool asking_ = false;
+    QPointer<VectorWindow> activeWindow_;
 };
 
 }  // namespace arrowlab

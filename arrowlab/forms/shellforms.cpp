@@ -1,7 +1,10 @@
 #include "shellforms.h"
 
+#include "pmenu.h"
+
 namespace arrowlab {
 
-void LoadHiddenForms() {}
+// The move-axis pictures are drawn on demand (movebuttons.h); the popups are made here.
+void LoadHiddenForms() { Popups(); }
 
 }  // namespace arrowlab

@@ -46,6 +46,9 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
     frame::PlaceTwips(lblStatus, 90, 60, 6000, 240);
     lblCurPos = makePane(this, "lblCurPos", QStringLiteral("  (0.00,0.00)"));
     frame::PlaceTwips(lblCurPos, 6200, 60, 1150, 240);
+    // Wide enough for the longest usual position in this font.
+    const int fits = lblCurPos->fontMetrics().horizontalAdvance(QStringLiteral("  (-000.000,-000.000)"));
+    lblCurPos->resize(std::max(lblCurPos->width(), fits), lblCurPos->height());
     for (int i = 0; i < 8; ++i) {
         const bool sunkenSide = (i % 4) < 2;  // top and left lines are grey, bottom and right white
         Line[static_cast<std::size_t>(i)] = makeLine(this, i + 1, sunkenSide ? kDarkGrey : kWhite);

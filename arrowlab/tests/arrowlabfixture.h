@@ -9,6 +9,11 @@
 #include "shell.h"
 #include "state.h"
 #include "toolbox.h"
+#include "pmenu.h"
+#include "frmapply2d.h"
+
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include "helpers.h"
 #include "platform/windows.h"
 
@@ -19,10 +24,21 @@
 #include <QPointer>
 #include <QTest>
 
+#include <QMenu>
+
+#include <cmath>
 #include <functional>
 #include <memory>
 
 namespace arrowlab::testing {
+
+// Owns the pollers of whenMenuOpens and whenModal, so that one left waiting by a test
+// cannot act in the next.
+inline QObject& pollers()
+{
+    static QObject owner;
+    return owner;
+}
 
 struct ShellFixture {
     frame::testing::TempProgramFolder folder;
@@ -45,14 +61,93 @@ struct ShellFixture {
     }
     ~ShellFixture()
     {
+        qDeleteAll(pollers().findChildren<QTimer*>(Qt::FindDirectChildrenOnly));
         UnloadToolBox();
         delete main.data();
+        UnloadPopups();
         ResetState();
         frame::ResetFrameState();
     }
+    // A 2D vector window of the kind, as New Application opens it.
+    frmApply2d* open2D(int kind = 1)
+    {
+        state().DialogResult = QVariant::fromValue<int16_t>(static_cast<int16_t>(kind - 1));
+        auto* w = new frmApply2d;
+        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->resize(440, 420);
+        w->show();
+        main->mdiArea()->setActiveSubWindow(sub);
+        return w;
+    }
+
     ShellFixture(const ShellFixture&) = delete;
     ShellFixture& operator=(const ShellFixture&) = delete;
 };
+
+// The widget position of a point in the window's units.
+inline QPoint widgetPos(const frmApply2d& w, float x, float y)
+{
+    const QPointF p = w.ToClientPixel(x, y);
+    return w.ClientRect().topLeft() + QPoint(int(std::lround(p.x())), int(std::lround(p.y())));
+}
+
+// Sends a mouse event at a point in window units; buttons are those held afterwards
+// (for a move, those held during it).
+inline void mouse(frmApply2d& w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, float x, float y,
+                  Qt::KeyboardModifiers mods = {})
+{
+    const QPointF local = widgetPos(w, x, y);
+    QMouseEvent e(type, local, w.mapToGlobal(local), button, buttons, mods);
+    QApplication::sendEvent(&w, &e);
+}
+
+// A left drag from one point to another, through a point between them.
+inline void leftDrag(frmApply2d& w, float x1, float y1, float x2, float y2, Qt::KeyboardModifiers mods = {})
+{
+    mouse(w, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, x1, y1, mods);
+    mouse(w, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, (x1 + x2) / 2, (y1 + y2) / 2, mods);
+    mouse(w, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, x2, y2, mods);
+    mouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, x2, y2, mods);
+}
+
+// The next popup menu with this name: the check runs while it is "open", then the item
+// is chosen as a click would (nothing when item is empty, disabled or hidden). The pick
+// replaces the popping up, so it does not depend on a real popup's timing.
+inline void whenMenuOpens(const QString& menuName, const QString& item, std::function<void(QMenu*)> check = {})
+{
+    Popups().runMenu = [menuName, item, check](QMenu* menu, const QPoint&) -> QAction* {
+        if (menu->objectName() != menuName) return nullptr;
+        // One pick only; the copies outlive this function object, which the reset ends.
+        const QString name = item;
+        const std::function<void(QMenu*)> look = check;
+        Popups().runMenu = nullptr;
+        if (look) look(menu);
+        QAction* action = nullptr;
+        for (QAction* a : menu->findChildren<QAction*>())
+            if (a->objectName() == name) action = a;
+        if (!action || !action->isEnabled() || !action->isVisible()) return nullptr;
+        action->trigger();
+        return action;
+    };
+}
+
+// Runs act once a modal dialog of type T is open (polling, so it also finds a dialog
+// that a popup menu's item opens); act closes it.
+template <typename T>
+void whenModal(std::function<void(T*)> act)
+{
+    auto* timer = new QTimer(&pollers());
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        act(dialog);
+    });
+    timer->start();
+}
 
 // Runs act on the modal dialog of type T that the code under test opens next; act
 // closes it. opened, when given, tells whether such a dialog came up; anything else

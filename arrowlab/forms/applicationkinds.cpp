@@ -1,0 +1,71 @@
+#include "applicationkinds.h"
+
+#include "helpers.h"
+#include "kinds3d.h"
+#include "pmenu.h"
+#include "state.h"
+#include "vectorwindow.h"
+
+#include <QMenu>
+
+namespace arrowlab {
+
+void SendKindMessage(VectorWindow& w, int16_t message)
+{
+    switch (w.Kind) {
+    case 1:
+        Addition2DKind(w, message);
+        break;
+    case 2:
+        Addition3DKind(w, message);
+        break;
+    default:
+        break;
+    }
+}
+
+void SetKindCaptions(VectorWindow& w, const QStringList& captions)
+{
+    w.KindCaptions = captions;
+    w.KindCaptionCount = static_cast<int16_t>(captions.size());
+}
+
+bool UpdateToolBoxCaptions(VectorWindow& w)
+{
+    ProgramState& s = state();
+    if (s.ToolBoxCommandCount == w.KindCaptionCount && s.ToolBoxCommands == w.KindCaptions) return true;
+    // SetToolBoxCommands: the tool box rebuilds its buttons from these at its next tick.
+    s.ToolBoxCommands = w.KindCaptions.mid(0, w.KindCaptionCount);
+    s.ToolBoxCommandCount = w.KindCaptionCount;
+    return false;
+}
+
+void SetAllowedClasses(std::initializer_list<int> classes)
+{
+    DynamicArray& allowed = state().AllowedClasses;
+    allowed.Redim(VectorClassCount);
+    for (int c : classes) allowed.set(c, TrueValue());
+}
+
+void AxisPropertiesButton(VectorWindow& w)
+{
+    w.AxisPropertiesPending = 4;
+    w.ShowGraphPopup(0.0f, 0.0f);
+}
+
+void KindGraphPopup(VectorWindow& w)
+{
+    if (w.AxisPropertiesPending == 4) {
+        w.AxisPropertiesPending = 0;
+        w.ShowWindowProperties();
+        return;
+    }
+    Popups().Exec(Popups().mnuGraphProperties, w.GlobalPosition(w.MessageArg1.toFloat(), w.MessageArg2.toFloat()));
+}
+
+void ShowVectorPopupAt(VectorWindow& w)
+{
+    Popups().Exec(Popups().mnuVectorProp, w.GlobalPosition(w.MessageArg1.toFloat(), w.MessageArg2.toFloat()));
+}
+
+}  // namespace arrowlab

@@ -1,0 +1,36 @@
+#pragma once
+// The application kinds: what a vector window is for. A window talks to its kind only
+// through the numbered messages (vectorwindow.h) and its message arguments; each kind
+// is one handler taking the window and the message number.
+
+#include <QStringList>
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace arrowlab {
+
+class VectorWindow;
+
+// Calls the handler of the window's kind; another kind number does nothing.
+void SendKindMessage(VectorWindow& w, int16_t message);
+
+// The kinds.
+void Addition2DKind(VectorWindow& w, int16_t message);
+
+// ---- What every kind shares ----
+// Message 5's tool box captions and help context.
+void SetKindCaptions(VectorWindow& w, const QStringList& captions);
+// Message 6: the tool box shows the kind's captions (nothing when it already does).
+// Returns true when the captions were already shown.
+bool UpdateToolBoxCaptions(VectorWindow& w);
+// Message 7: only the given classes may be chosen.
+void SetAllowedClasses(std::initializer_list<int> classes);
+// Tool box button 1: Window Properties in place of the graph popup.
+void AxisPropertiesButton(VectorWindow& w);
+// Message 3: Window Properties after Axis Properties, else the graph popup at the click.
+void KindGraphPopup(VectorWindow& w);
+// Message 2's popup at the click.
+void ShowVectorPopupAt(VectorWindow& w);
+
+}  // namespace arrowlab

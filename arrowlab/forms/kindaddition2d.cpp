@@ -1,0 +1,53 @@
+// Vector addition in the plane: the user draws vectors; the Resultant follows their sum.
+
+#include "applicationkinds.h"
+#include "helpers.h"
+#include "state.h"
+#include "vectorwindow.h"
+
+namespace arrowlab {
+
+void Addition2DKind(VectorWindow& w, int16_t message)
+{
+    switch (message) {
+    case MsgRecalculate:
+        UpdateResultant2D(w.VectorList);
+        break;
+    case MsgVectorPopup: {
+        // A Resultant is shown read-only.
+        const int n = w.MessageArg3.toInt();
+        const bool resultant = n >= 1 && n <= w.VectorCount() && w.Vector(n).Class == ClassResultant;
+        state().DialogResult = resultant ? FalseValue() : TrueValue();
+        ShowVectorPopupAt(w);
+        state().DialogResult = FalseValue();
+        break;
+    }
+    case MsgGraphPopup:
+        KindGraphPopup(w);
+        break;
+    case MsgToolBoxButton: {
+        const int button = w.MessageArg1.toInt();
+        if (button == 1) AxisPropertiesButton(w);
+        if (button == 2) w.SendApplicationMessage(MsgRecalculate);
+        break;
+    }
+    case MsgInitialise:
+        frame::SetHelpContext(&w, 9);
+        for (int f : {AllowNewVector, AllowBodyMove, AllowEndDrag, AllowOriginMove, AllowVectorPopup, AllowGraphPopup})
+            w.SetFlag(f, true);
+        w.HintText = QStringLiteral("In this window, you can experiment with the addition of vectors. Hold down the "
+                                    "'Ctrl' key to draw a vector.");
+        SetKindCaptions(w, {QStringLiteral("Axis Properties"), QStringLiteral("Re-Calculate")});
+        break;
+    case MsgActivated:
+        UpdateToolBoxCaptions(w);
+        break;
+    case MsgAllowedClasses:
+        SetAllowedClasses({ClassNormal});
+        break;
+    default:
+        break;  // 8, 9, 10: every vector may be dragged, a new one keeps class 1
+    }
+}
+
+}  // namespace arrowlab

@@ -1,0 +1,70 @@
+#include "vectorwindow.h"
+
+#include "appinfo.h"
+#include "applicationkinds.h"
+#include "dialogs.h"
+#include "pmenu.h"
+#include "shell.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+namespace arrowlab {
+
+VectorWindow::VectorWindow(QWidget* parent) : frame::CanvasWidget(parent, frame::RGB(255, 255, 255)) {}
+
+void VectorWindow::SendApplicationMessage(int16_t n)
+{
+    if (onMessage) onMessage(n);
+    SendKindMessage(*this, n);
+}
+
+void VectorWindow::ShowWindowProperties()
+{
+    HideToolBox();
+    Popups().runWindowProperties();
+    ShowToolBox();
+    FocusMainWindow();
+    ProgramState& s = state();
+    s.DialogResult = IsText(s.DialogResult, QStringLiteral("Cancel")) ? FalseValue() : TrueValue();
+}
+
+void VectorWindow::ActivateSteps()
+{
+    SetCursorPosition(0.0, 0.0);
+    state().ActiveVectorWindow = this;
+    state().ActiveDimension = Dimension();
+    SendApplicationMessage(MsgActivated);
+}
+
+bool VectorWindow::QueryUnload()
+{
+    if (!Flag(Running)) return true;
+    frame::MsgBox(QStringLiteral("Can't quit while running application."), frame::vbExclamation | frame::vbSystemModal,
+                  frame::AppInfo().AppName);
+    return false;
+}
+
+void VectorWindow::closeEvent(QCloseEvent* event)
+{
+    if (!frame::MayClose(this, *this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    unloadSteps();
+}
+
+void VectorWindow::unloadSteps()
+{
+    if (unloaded_) return;
+    unloaded_ = true;
+    SetCursorPosition(0.0, 0.0);
+    state().ToolBoxCommandCount = 0;
+    state().ToolBoxCommands.clear();
+    if (state().ActiveVectorWindow == this) state().ActiveVectorWindow = nullptr;
+}
+
+void VectorWindow::DeactivateSteps() { SetCursorPosition(0.0, 0.0); }
+
+}  // namespace arrowlab

@@ -1,0 +1,122 @@
+#pragma once
+// What every vector window keeps (2D and 3D): its application kind, the flags, the
+// vectors, the message arguments through which it talks to its kind, colours and pixel
+// factors. The kinds (applicationkinds.h) work on this class only, so they run in either
+// window.
+
+#include "canvaswidget.h"
+#include "state.h"
+#include "vectorlist.h"
+#include "vectorwindowbase.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace arrowlab {
+
+// The flags of a vector window by number.
+enum WindowFlag : int {
+    AllowNewVector = 4,
+    AllowBodyMove = 5,
+    AllowEndDrag = 6,
+    AllowOriginMove = 7,
+    OriginDragging = 9,
+    AllowVectorPopup = 10,
+    AllowGraphPopup = 11,
+    ShowComponents = 12,
+    ShowCoordinates = 13,
+    TailsAtOrigin = 14,
+    RunRequested = 16,
+    StepRequested = 17,
+    ResetRequested = 18,
+    Running = 19,
+    ShowMoveButtons = 20,
+};
+
+// The application messages a window sends its kind.
+enum ApplicationMessage : int16_t {
+    MsgRecalculate = 1,
+    MsgVectorPopup = 2,
+    MsgGraphPopup = 3,
+    MsgToolBoxButton = 4,
+    MsgInitialise = 5,
+    MsgActivated = 6,
+    MsgAllowedClasses = 7,
+    MsgMayDrag = 8,
+    MsgAfterPaint = 9,
+    MsgNewVector = 10,
+};
+
+class VectorWindow : public frame::CanvasWidget, public VectorWindowLink {
+    Q_OBJECT
+public:
+    explicit VectorWindow(QWidget* parent = nullptr);
+
+    // 2 or 3.
+    virtual int16_t Dimension() const = 0;
+    // Draws the whole window.
+    virtual void Paint() = 0;
+    // The graph popup and its round trip, at (x, y) in window units.
+    virtual void ShowGraphPopup(float x, float y) = 0;
+    // Window Properties, modal, with the tool box hidden; DialogResult becomes False for
+    // "Cancel", True otherwise.
+    void ShowWindowProperties();
+    // Shows a popup menu at (x, y) in window units.
+    virtual QPoint GlobalPosition(float x, float y) const = 0;
+
+    // Calls the message handler of the window's kind.
+    void SendApplicationMessage(int16_t n);
+
+    bool Flag(int n) const { return n >= 1 && n <= 24 && WindowFlags[static_cast<std::size_t>(n)] != 0; }
+    void SetFlag(int n, bool on)
+    {
+        if (n >= 1 && n <= 24) WindowFlags[static_cast<std::size_t>(n)] = on ? vbTrue : vbFalse;
+    }
+    int VectorCount() const { return static_cast<int>(VectorList.size()); }
+    // Vector n, 1-based.
+    VectorRecord& Vector(int n) { return VectorList[static_cast<std::size_t>(n - 1)]; }
+
+    int16_t Kind = 0;
+    std::array<int16_t, 25> WindowFlags{};  // 1 to 24
+    arrowlab::VectorList VectorList;
+    int16_t CurrentVector = 0;
+    QVariant MessageArg1;
+    QVariant MessageArg2;
+    QVariant MessageArg3;
+    bool RecalcGuard = false;
+    QString HintText;
+    ColorTriple WindowBackColor;
+    ColorTriple WindowAxisColor;
+    float ClientWidthPx = 0.0f;
+    float ClientHeightPx = 0.0f;
+    float PixelsPerUnitX = 0.0f;
+    float PixelsPerUnitY = 0.0f;
+    float XStep = 5.0f;
+    float YStep = 5.0f;
+
+    // The kind's own variables.
+    QStringList KindCaptions;
+    int16_t KindCaptionCount = 0;
+    int16_t AxisPropertiesPending = 0;
+
+    // Tests watch the messages the window sends: called before the kind's handler.
+    std::function<void(int16_t)> onMessage;
+
+    // Activate: the shell's active-window variables and message 6; Deactivate: the
+    // cursor pane back to (0, 0). The main window calls them as the MDI activation moves.
+    void ActivateSteps();
+    void DeactivateSteps();
+
+protected:
+    bool QueryUnload() override;
+    void closeEvent(QCloseEvent* event) override;
+    // Unload: the cursor pane and the tool box captions cleared.
+    void unloadSteps();
+    bool unloaded_ = false;
+};
+
+}  // namespace arrowlab

@@ -1,0 +1,144 @@
+#include "vectorlist.h"
+
+#include "numbers.h"
+#include "vecmath.h"
+
+#include <cmath>
+#include <limits>
+
+namespace arrowlab {
+
+namespace {
+float lengthOf(float x, float y, float z)
+{
+    return static_cast<float>(std::sqrt(double(x) * x + double(y) * y + double(z) * z));
+}
+}  // namespace
+
+void UpdateFromEnds(VectorRecord& v)
+{
+    v.X = v.TipX - v.TailX;
+    v.Y = v.TipY - v.TailY;
+    v.Z = v.TipZ - v.TailZ;
+    v.Length = lengthOf(v.X, v.Y, v.Z);
+}
+
+void UpdateFromComponents(VectorRecord& v)
+{
+    v.TipX = v.TailX + v.X;
+    v.TipY = v.TailY + v.Y;
+    v.TipZ = v.TailZ + v.Z;
+    v.Length = lengthOf(v.X, v.Y, v.Z);
+}
+
+void AppendVector2D(VectorList& list, float tailX, float tailY, float tipX, float tipY, int16_t cls)
+{
+    VectorRecord v;
+    v.TailX = tailX;
+    v.TailY = tailY;
+    v.TipX = tipX;
+    v.TipY = tipY;
+    v.Class = cls;
+    UpdateFromEnds(v);
+    list.push_back(v);
+}
+
+void CreateVector(VectorList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t cls)
+{
+    AppendVector2D(list, x1, y1, x2, y2, cls);
+}
+
+void DeleteVector(VectorList& list, int n)
+{
+    if (n < 1 || n > static_cast<int>(list.size())) return;
+    list.erase(list.begin() + (n - 1));
+}
+
+void PositionVectors(VectorList& list)
+{
+    for (VectorRecord& v : list) {
+        if (v.TailX == 0.0f && v.TailY == 0.0f && v.TailZ == 0.0f) continue;
+        v.TailX = v.TailY = v.TailZ = 0.0f;
+        v.TipX = v.X;
+        v.TipY = v.Y;
+        v.TipZ = v.Z;
+    }
+}
+
+bool IsNearVector(double x, double y, const VectorRecord& v, double t)
+{
+    // The line through the tail along the vector: A·x + B·y + C = 0. The constant is
+    // kept exact: rounded, a short vector in a zoomed window is never near.
+    const double a = v.Y;
+    const double b = -v.X;
+    const double c = -double(v.Y) * v.TailX + double(v.X) * v.TailY;
+    if (a == 0.0 && b == 0.0) {
+        const auto d = vecmath::Distance2D(x, y, v.TailX, v.TailY);
+        return d.status == vecmath::MathStatus::Ok && d.value < t / 2.0;
+    }
+    const double d = std::fabs(a * x + b * y + c) / std::sqrt(a * a + b * b);
+    const double lo = std::min(v.TailX, v.TipX);
+    const double hi = std::max(v.TailX, v.TipX);
+    return d <= t && x >= lo - t && x <= hi + t;
+}
+
+QList<int16_t> AxisTicks(double minimum, double maximum, float step)
+{
+    QList<int16_t> ticks;
+    const double s = frame::RoundHalfEven(step);
+    if (!(s >= 1.0) || !std::isfinite(minimum) || !std::isfinite(maximum)) return ticks;
+    const double lowIndex = std::trunc(frame::RoundHalfEven(minimum) / s);
+    const double highIndex = std::trunc(frame::RoundHalfEven(maximum) / s);
+    const double first = frame::RoundHalfEven(double(step) * lowIndex);
+    const double last = frame::RoundHalfEven(double(step) * highIndex);
+    constexpr double lo16 = std::numeric_limits<int16_t>::min();
+    constexpr double hi16 = std::numeric_limits<int16_t>::max();
+    if (first < lo16 || first > hi16 || last < lo16 || last > hi16) return ticks;
+    if ((last - first) / s > 4096) return ticks;
+    for (double p = first; p <= last; p += s) {
+        if (p > minimum && p < maximum && p != 0.0 && p >= lo16 && p <= hi16) ticks << static_cast<int16_t>(p);
+    }
+    return ticks;
+}
+
+QList<double> TagButtonNumbers(const QString& tag)
+{
+    QList<double> numbers;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = tag.indexOf(QLatin1Char(';'), start);
+        if (end < 0) break;
+        const QString item = tag.mid(start, end - start);
+        start = end + 1;
+        const qsizetype colon = item.indexOf(QLatin1Char(':'));
+        const QString key = colon < 0 ? item : item.left(colon);
+        if (key != QLatin1String("TBCLICK")) continue;
+        numbers << frame::Val(colon < 0 ? QString() : item.mid(colon + 1));
+    }
+    return numbers;
+}
+
+void UpdateResultant2D(VectorList& list)
+{
+    float sumX = 0.0f;
+    float sumY = 0.0f;
+    VectorRecord* resultant = nullptr;
+    for (VectorRecord& v : list) {
+        if (v.Class == ClassResultant) {
+            resultant = &v;
+            continue;
+        }
+        sumX += v.X;
+        sumY += v.Y;
+    }
+    if (!resultant) {
+        AppendVector2D(list, 0.0f, 0.0f, sumX, sumY, ClassResultant);
+        return;
+    }
+    resultant->X = sumX;
+    resultant->Y = sumY;
+    resultant->Z = 0.0f;
+    UpdateFromComponents(*resultant);
+}
+
+}  // namespace arrowlab

@@ -1,0 +1,305 @@
+// The popups of the 2D window and their round trips through the real dialogs: the
+// vector popup (Properties, Delete, Move, Scalar Multiple), the graph popup (Window
+// Properties, the check marks, Add New Vector), Axis Properties from the tool box, and
+// Select Application.
+
+#include "arrowlabfixture.h"
+#include "movevector.h"
+#include "scalarm.h"
+#include "selectapp.h"
+#include "vectorlist.h"
+#include "vectorprop.h"
+#include "windowprop.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cmath>
+
+using namespace arrowlab;
+using arrowlab::testing::mouse;
+using arrowlab::testing::ShellFixture;
+using arrowlab::testing::whenMenuOpens;
+using arrowlab::testing::whenModal;
+
+namespace {
+
+// A right press and release at (x, y), as the user opens a popup.
+void rightClick(frmApply2d& w, float x, float y)
+{
+    mouse(w, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, x, y);
+    mouse(w, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, x, y);
+}
+
+// A window with the vector (20, 10) to (23, 14) as vector 2; the Resultant, vector 1,
+// lies apart from it at the origin.
+frmApply2d* windowWithOneVector(ShellFixture& f)
+{
+    frmApply2d* w = f.open2D(1);
+    CreateVector(w->VectorList, 20, 10, 23, 14, ClassNormal);
+    w->Paint();
+    return w;
+}
+
+}  // namespace
+
+class TestPopups : public QObject {
+    Q_OBJECT
+
+private slots:
+    void vectorPopupScalarMultiple()
+    {
+        ShellFixture f;
+        frmApply2d* w = windowWithOneVector(f);
+        QList<int16_t> messages;
+        w->onMessage = [&](int16_t n) { messages << n; };
+        bool readOnly = true;
+        whenMenuOpens(QStringLiteral("mnuVectorProp"), QStringLiteral("mnuVPropScalarM"),
+                      [&](QMenu*) { readOnly = !IsTrueValue(state().DialogResult); });
+        whenModal<ScalarM>([](ScalarM* d) {
+            d->txtScalarM->setText(QStringLiteral("-2"));
+            d->cmdOK->click();
+        });
+        rightClick(*w, 21.5f, 12.0f);
+        QVERIFY(!readOnly);  // a Normal vector may be edited
+        const VectorRecord& v = w->Vector(2);
+        QCOMPARE(v.X, -6.0f);
+        QCOMPARE(v.Y, -8.0f);
+        QCOMPARE(v.TipX, 14.0f);
+        QCOMPARE(v.TipY, 2.0f);
+        QCOMPARE(v.Length, 10.0f);
+        QCOMPARE(v.TailX, 20.0f);
+        QVERIFY(IsFalseValue(state().DialogMode));
+        // The release that followed belongs to the vector popup: no graph popup.
+        QVERIFY(messages.contains(MsgVectorPopup));
+        QVERIFY(!messages.contains(MsgGraphPopup));
+        // The Resultant followed at the paint.
+        QCOMPARE(w->Vector(1).X, -6.0f);
+    }
+
+    void vectorPopupMove()
+    {
+        ShellFixture f;
+        frmApply2d* w = windowWithOneVector(f);
+        whenMenuOpens(QStringLiteral("mnuVectorProp"), QStringLiteral("mnuVPropMove"));
+        whenModal<MoveVector>([](MoveVector* d) {
+            QVERIFY(!d->txtZ->isEnabled());  // a 2D window
+            d->txtX->setText(QStringLiteral("10"));
+            d->txtY->setText(QStringLiteral("-3"));
+            d->cmdOK->click();
+        });
+        rightClick(*w, 21.5f, 12.0f);
+        const VectorRecord& v = w->Vector(2);
+        QCOMPARE(v.TailX, 30.0f);
+        QCOMPARE(v.TailY, 7.0f);
+        QCOMPARE(v.TipX, 33.0f);
+        QCOMPARE(v.TipY, 11.0f);
+        QCOMPARE(v.X, 3.0f);
+    }
+
+    void vectorPopupPropertiesAndCancel()
+    {
+        ShellFixture f;
+        frmApply2d* w = windowWithOneVector(f);
+        whenMenuOpens(QStringLiteral("mnuVectorProp"), QStringLiteral("mnuVProperties"));
+        whenModal<VectorProp>([](VectorProp* d) {
+            d->txtSP_X->setText(QStringLiteral("20"));
+            d->txtSP_Y->setText(QStringLiteral("0"));
+            d->txtEP_X->setText(QStringLiteral("26"));
+            d->txtEP_Y->setText(QStringLiteral("8"));
+            d->txtX->setText(QStringLiteral("6"));
+            d->txtY->setText(QStringLiteral("8"));
+            d->cmdOK->click();
+        });
+        rightClick(*w, 21.5f, 12.0f);
+        QCOMPARE(w->Vector(2).TipX, 26.0f);
+        QCOMPARE(w->Vector(2).Length, 10.0f);
+
+        // Cancelled: the vector keeps its values.
+        whenMenuOpens(QStringLiteral("mnuVectorProp"), QStringLiteral("mnuVProperties"));
+        whenModal<VectorProp>([](VectorProp* d) {
+            d->txtEP_X->setText(QStringLiteral("40"));
+            d->cmdCancel->click();
+        });
+        rightClick(*w, 23.0f, 4.0f);
+        QCOMPARE(w->Vector(2).TipX, 26.0f);
+    }
+
+    void vectorPopupDeleteAndTheResultant()
+    {
+        ShellFixture f;
+        frmApply2d* w = windowWithOneVector(f);
+        whenMenuOpens(QStringLiteral("mnuVectorProp"), QStringLiteral("mnuVectorDelete"));
+        rightClick(*w, 21.5f, 12.0f);
+        QCOMPARE(w->VectorCount(), 1);
+        QCOMPARE(w->Vector(1).Class, ClassResultant);
+        QCOMPARE(w->Vector(1).Length, 0.0f);
+
+        // A Resultant deleted comes back at the origin with the next paint.
+        CreateVector(w->VectorList, 0, 0, 10, 0, ClassNormal);
+        w->Paint();
+        bool readOnly = false;
+        whenMenuOpens(QStringLiteral("mnuVectorProp"), QStringLiteral("mnuVectorDelete"),
+                      [&](QMenu*) { readOnly = IsFalseValue(state().DialogResult); });
+        rightClick(*w, 5.0f, 0.0f);  // the Resultant lies first in the list
+        QVERIFY(readOnly);
+        QCOMPARE(w->VectorCount(), 2);
+        QCOMPARE(w->Vector(2).Class, ClassResultant);
+        QCOMPARE(w->Vector(2).TailX, 0.0f);
+        QCOMPARE(w->Vector(2).X, 10.0f);
+    }
+
+    void graphPopupWindowProperties()
+    {
+        ShellFixture f;
+        frmApply2d* w = f.open2D(1);
+        whenMenuOpens(QStringLiteral("mnuGraphProperties"), QStringLiteral("mnuWindowProperties"), [](QMenu* m) {
+            QVERIFY(!m->findChild<QAction*>(QStringLiteral("mnuChViewPoint"))->isVisible());
+        });
+        whenModal<WindowProp>([](WindowProp* d) {
+            QCOMPARE(d->txtXMin->text(), QStringLiteral("-50"));
+            d->txtXMin->setText(QStringLiteral("-10"));
+            d->txtXMax->setText(QStringLiteral("10"));
+            d->txtXStep->setText(QStringLiteral("2.5"));
+            d->txtBackColorR->setText(QStringLiteral("0"));
+            d->cmdOK->click();
+        });
+        rightClick(*w, -30.0f, 20.0f);
+        QCOMPARE(w->XMin, -10.0);
+        QCOMPARE(w->XMax, 10.0);
+        QCOMPARE(w->XStep, 2.5f);
+        QCOMPARE(w->WindowBackColor, (ColorTriple{0, 255, 255}));
+        QCOMPARE(w->canvas().Point(-5, 20), frame::RGB(0, 255, 255));
+
+        // Cancelled: nothing taken back.
+        whenMenuOpens(QStringLiteral("mnuGraphProperties"), QStringLiteral("mnuWindowProperties"));
+        whenModal<WindowProp>([](WindowProp* d) {
+            d->txtXMin->setText(QStringLiteral("-99"));
+            d->cmdCancel->click();
+        });
+        rightClick(*w, -5.0f, 20.0f);
+        QCOMPARE(w->XMin, -10.0);
+    }
+
+    void graphPopupCheckMarks()
+    {
+        ShellFixture f;
+        frmApply2d* w = f.open2D(1);
+        CreateVector(w->VectorList, 2, 3, 5, 7, ClassNormal);
+        bool moveAxisEnabled = false;
+        whenMenuOpens(QStringLiteral("mnuGraphProperties"), QStringLiteral("mnuPositionV"), [&](QMenu* m) {
+            moveAxisEnabled = m->findChild<QAction*>(QStringLiteral("mnuShowMAxis"))->isEnabled();
+        });
+        rightClick(*w, -30.0f, 20.0f);
+        QVERIFY(moveAxisEnabled);
+        QVERIFY(!Popups().mnuShowMAxis->isEnabled());
+        QVERIFY(w->Flag(TailsAtOrigin));
+        QCOMPARE(w->Vector(2).TailX, 0.0f);
+        QCOMPARE(w->Vector(2).TipX, 3.0f);
+        QCOMPARE(w->Vector(2).TipY, 4.0f);
+
+        whenMenuOpens(QStringLiteral("mnuGraphProperties"), QStringLiteral("mnuShowMAxis"));
+        rightClick(*w, -30.0f, 20.0f);
+        QVERIFY(!w->Flag(ShowMoveButtons));
+        for (QLabel* b : w->imgScrollAxis) QVERIFY(!b->isVisible());
+    }
+
+    void graphPopupAddNewVector()
+    {
+        ShellFixture f;
+        frmApply2d* w = f.open2D(1);
+        whenMenuOpens(QStringLiteral("mnuGraphProperties"), QStringLiteral("mnuAddNewVector"));
+        whenModal<VectorProp>([](VectorProp* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("New Vector"));
+            d->txtEP_X->setText(QStringLiteral("3"));
+            d->txtEP_Y->setText(QStringLiteral("4"));
+            d->txtX->setText(QStringLiteral("3"));
+            d->txtY->setText(QStringLiteral("4"));
+            d->cmdOK->click();
+        });
+        rightClick(*w, -30.0f, 20.0f);
+        QCOMPARE(w->VectorCount(), 2);
+        QCOMPARE(w->Vector(2).TipX, 3.0f);
+        QCOMPARE(w->Vector(2).Class, ClassNormal);
+        QCOMPARE(w->Vector(1).X, 3.0f);  // the Resultant
+        QVERIFY(IsFalseValue(state().DialogMode));
+    }
+
+    void axisPropertiesButton()
+    {
+        ShellFixture f;
+        frmApply2d* w = f.open2D(1);
+        QList<int16_t> messages;
+        w->onMessage = [&](int16_t n) { messages << n; };
+        bool popupOpened = false;
+        whenModal<WindowProp>([&](WindowProp* d) {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (qobject_cast<QMenu*>(top) && top->isVisible()) popupOpened = true;
+            d->txtYMax->setText(QStringLiteral("60"));
+            d->cmdOK->click();
+        });
+        w->Tag = QStringLiteral("TBCLICK:1;");
+        QTRY_COMPARE_WITH_TIMEOUT(w->YMax, 60.0, 1500);
+        QVERIFY(!popupOpened);
+        QCOMPARE(w->AxisPropertiesPending, int16_t(0));
+        QCOMPARE(messages.count(MsgToolBoxButton), 1);
+        QVERIFY(messages.contains(MsgGraphPopup));
+    }
+
+    void selectApplication()
+    {
+        ShellFixture f;
+        whenModal<SelectApp>([](SelectApp* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Select Application"));
+            QCOMPARE(d->lstApplications->count(), 7);
+            QVERIFY(!d->cmdSelect->isEnabled());
+            QVERIFY(d->cmdCancel->isDefault());
+            QListWidgetItem* item = d->lstApplications->item(0);
+            QTest::mouseClick(d->lstApplications->viewport(), Qt::LeftButton, {},
+                              d->lstApplications->visualItemRect(item).center());
+            QVERIFY(d->cmdSelect->isEnabled());
+            QVERIFY(d->cmdSelect->isDefault());
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        f.main->findChild<QAction*>(QStringLiteral("mnuArrowlabNewApp"))->trigger();
+        QCOMPARE(f.main->mdiArea()->subWindowList().size(), 1);
+        auto* w = qobject_cast<frmApply2d*>(f.main->mdiArea()->subWindowList().first()->widget());
+        QVERIFY(w);
+        QCOMPARE(w->Kind, int16_t(1));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vectors - 2D"));
+        QCOMPARE(state().VectorWindowCount2D, int16_t(1));
+        QVERIFY(CurrentToolBox()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(CurrentToolBox()->LoadedButtonCount, int16_t(2), 300);
+        QCOMPARE(CurrentToolBox()->button(1)->text(), QStringLiteral("Axis Properties"));
+
+        // Enter with nothing chosen cancels: no window, the tool box shown again.
+        whenModal<SelectApp>([](SelectApp* d) { QTest::keyClick(d, Qt::Key_Return); });
+        f.main->findChild<QAction*>(QStringLiteral("mnuArrowlabNewApp"))->trigger();
+        QCOMPARE(state().DialogResult.toInt(), -1);
+        QCOMPARE(f.main->mdiArea()->subWindowList().size(), 1);
+        QVERIFY(CurrentToolBox()->isVisible());
+
+        // "Forces - 2D" opens a 2D window of kind 7.
+        whenModal<SelectApp>([](SelectApp* d) {
+            QListWidgetItem* item = d->lstApplications->item(6);
+            const QPoint at = d->lstApplications->visualItemRect(item).center();
+            QTest::mouseClick(d->lstApplications->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(d->lstApplications->viewport(), Qt::LeftButton, {}, at);
+            if (d->isVisible()) d->cmdCancel->click();  // the double click did not choose
+        });
+        f.main->findChild<QAction*>(QStringLiteral("mnuArrowlabNewApp"))->trigger();
+        QCOMPARE(f.main->mdiArea()->subWindowList().size(), 2);
+        QCOMPARE(state().VectorWindowCount2D, int16_t(2));
+        auto* forces = qobject_cast<frmApply2d*>(f.main->mdiArea()->subWindowList().last()->widget());
+        QVERIFY(forces);
+        QCOMPARE(forces->Kind, int16_t(7));
+        QCOMPARE(forces->windowTitle(), QStringLiteral("Forces - 2D"));
+    }
+};
+
+QTEST_MAIN(TestPopups)
+#include "tst_popups.moc"
