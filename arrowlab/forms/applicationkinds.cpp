@@ -1,6 +1,7 @@
 #include "applicationkinds.h"
 
 #include "helpers.h"
+#include "motionkinds.h"
 #include "pmenu.h"
 #include "state.h"
 #include "vectorwindow.h"
@@ -15,6 +16,11 @@ void SendKindMessage(VectorWindow& w, int16_t message)
     case 1:
         Addition2DKind(w, message);
         break;
+    case 3: Acceleration2DKind(w, message); break;
+    case 4: Acceleration3DKind(w, message); break;
+    case 5: ProjectileMotionKind(w, message); break;
+    case 6: CrossProductsKind(w, message); break;
+    case 7: ForcesKind(w, message); break;
     default:
         break;
     }

@@ -22,9 +22,6 @@ MenuCommand CrossProductsCommand();
 MenuCommand DotProductsCommand();
 MenuCommand OptionsCommand();  // the Options dialog
 
-<<<<<<< HEAD
-// Start-up's table step for the tutorial's lesson titles.
-=======
 // The modal dialogs of the vector windows' popups, each shown for the current exchange
 // values (state.h); empty while the dialog is not built.
 MenuCommand VectorPropertiesDialog();  // VectorProp: SelectedVector, DialogMode
@@ -36,8 +33,7 @@ MenuCommand ChangeViewpointDialog();   // ChViewPoint: DialogValues, PopupResult
 // Makes a 3D vector window for the kind DialogResult + 1; empty while it is not built.
 std::function<VectorWindow*()> New3DWindowFactory();
 
-// Start-up's table step for the tutorial's lesson titles (nothing while it is not built).
->>>>>>> 01e1eed
+// Start-up's table step for the tutorial's lesson titles.
 void InitTutorialTables();
 
 }  // namespace arrowlab
