@@ -83,12 +83,6 @@ private:
     frmApply2d& w_;
 };
 
-class ViewHolder : public QObject {
-public:
-    using QObject::QObject;
-    std::unique_ptr<KindView> view;
-};
-
 // ---- Shared pieces ----
 
 void setButtonEnabled(int i, bool on)
@@ -575,14 +569,13 @@ KindRunState& RunStateOf(VectorWindow& w)
 KindView* KindViewOf(VectorWindow& w)
 {
     if (auto* own = dynamic_cast<KindView*>(&w)) return own;
-    auto* holder = w.findChild<ViewHolder*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!holder) {
+    KindRunState& rs = RunStateOf(w);
+    if (!rs.Adapter) {
         auto* two = qobject_cast<frmApply2d*>(&w);
         if (!two) return nullptr;
-        holder = new ViewHolder(&w);
-        holder->view = std::make_unique<View2D>(*two);
+        rs.Adapter = std::make_shared<View2D>(*two);
     }
-    return holder->view.get();
+    return rs.Adapter.get();
 }
 
 bool InsideScale(const ViewScale& scale, float x, float y)

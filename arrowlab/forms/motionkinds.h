@@ -10,9 +10,11 @@
 #include <QObject>
 
 #include <cstdint>
+#include <memory>
 
 namespace arrowlab {
 
+class KindView;
 class VectorWindow;
 
 inline constexpr int16_t ClassInitialVelocity = 3;
@@ -32,6 +34,8 @@ public:
     // Set by the first start: before it there is nothing to restore.
     bool Saved = false;
     int16_t ObjectMass = 1;
+    // The view made for a window that offers none of its own (the 2D window).
+    std::shared_ptr<KindView> Adapter;
 };
 
 // The window's run variables, made on first use.
