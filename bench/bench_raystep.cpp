@@ -1,7 +1,9 @@
 // One ray step on a scene of 50 objects, and a whole redraw of that scene, each against
-// the cheapest drawing it contains: a 200-pixel line, and clearing the canvas.
+// the cheapest drawing it contains: a 200-pixel line, and clearing the canvas. The game
+// draws and steps through the same painter on its own list.
 
 #include "experimenter.h"
+#include "game.h"
 #include "raystep.h"
 #include "scene.h"
 #include "scenedraw.h"
@@ -13,6 +15,22 @@
 #include <memory>
 
 using namespace raybench;
+
+namespace {
+
+// The Game window's drawing without the window.
+class BenchGameHost : public GameHost {
+public:
+    frame::Canvas& gameCanvas() override { return canvas; }
+    void applyGameSettings(const GameFileSettings&) override {}
+    void showTarget(const QRect&, const QImage&) override {}
+    void setStatusText(const QString&) override {}
+    bool askDefaultGame() const override { return false; }
+    QString chooseGameFile() override { return {}; }
+    frame::Canvas canvas{QSize(1000, 500), SceneColors::Background};
+};
+
+}  // namespace
 
 class BenchRayStep : public QObject {
     Q_OBJECT
@@ -48,6 +66,20 @@ private slots:
         canvas_ = std::make_unique<frame::Canvas>(QSize(1000, 500), SceneColors::Background);
         DrawScene(*canvas_, scene);
         startRay();
+        // The same objects in the game's list; its target far away.
+        static_cast<ObjectList&>(GameScene()) = scene;
+        GameScene().TargetX = GameScene().TargetY = -1000.0f;
+        RedrawGameScene(gameHost_);
+        startGameRay();
+    }
+
+    static void startGameRay()
+    {
+        GameSceneRecord& g = GameScene();
+        g.RayStartX = g.BeamStartX = 12;
+        g.RayStartY = g.BeamStartY = 17;
+        g.RayNextX = g.BeamNextX = 13;
+        g.RayNextY = g.BeamNextY = 17.37f;
     }
 
     static void startRay()
@@ -76,6 +108,13 @@ private slots:
         }
     }
 
+    void traceGameRayStep50Objects()
+    {
+        QBENCHMARK {
+            if (TraceGameRayStep(gameHost_.gameCanvas()) == GameRayStepResult::Left) startGameRay();
+        }
+    }
+
     void baselineClear()
     {
         QBENCHMARK { canvas_->Cls(); }
@@ -84,6 +123,11 @@ private slots:
     void drawScene50Objects()
     {
         QBENCHMARK { DrawScene(*canvas_, ExperimentScene()); }
+    }
+
+    void drawGameScene50Objects()
+    {
+        QBENCHMARK { RedrawGameScene(gameHost_); }
     }
 
     void redrawSceneOfTheWindow()
@@ -99,6 +143,7 @@ private slots:
 
 private:
     std::unique_ptr<frame::Canvas> canvas_;
+    BenchGameHost gameHost_;
 };
 
 QTEST_MAIN(BenchRayStep)

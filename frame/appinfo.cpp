@@ -90,12 +90,12 @@ PlayerInfoRecord PlayerInfoValues()
     p.PlayerID = QStringLiteral("0418COACHPAD_TUTOR_PLAYER");
     p.PlayerVersion = 1.0f;
     p.PlayerVersionText = QStringLiteral("Version ") + QString::number(static_cast<double>(p.PlayerVersion), 'f', 2);
-    p.PlayerAuthorPrefix = QString::fromLatin1(kPlayerCopyright);
+    p.PlayerAuthorPrefix = platform::FromAnsi(kPlayerCopyright);
     p.PlayerAuthor = QStringLiteral("Vaskorin");
     p.PlayerCompanyLine = QStringLiteral("Distributed by Quarvell");
     p.PlayerCompanyInfo = QStringLiteral("Web Site: www.quarvell.example");
     p.PlayerDisclaimer = QString::fromLatin1(kPlayerDisclaimer);
-    p.PlayerValidation = QString::fromLatin1(kPlayerValidation, sizeof(kPlayerValidation) - 1);
+    p.PlayerValidation = platform::FromAnsi(QByteArrayView(kPlayerValidation, sizeof(kPlayerValidation) - 1));
     return p;
 }
 

@@ -1,18 +1,20 @@
 #include "shellcommands.h"
 
+#include "frmoptions.h"
 #include "runtutorial.h"
 #include "selectapp.h"
 #include "tutorial.h"
+#include "twovectoroperations.h"
 
 namespace arrowlab {
 
 MenuCommand NewApplicationCommand() { return &NewApplication; }
 MenuCommand TutorialCommand() { return RunTutorial; }
-MenuCommand AngleBetweenCommand() { return {}; }
-MenuCommand ComponentsAlongCommand() { return {}; }
-MenuCommand CrossProductsCommand() { return {}; }
-MenuCommand DotProductsCommand() { return {}; }
-MenuCommand OptionsCommand() { return {}; }
+MenuCommand AngleBetweenCommand() { return [] { RunTwoVectorOperation(TwoVectorOperation::AngleBetween); }; }
+MenuCommand ComponentsAlongCommand() { return [] { RunTwoVectorOperation(TwoVectorOperation::ComponentsAlong); }; }
+MenuCommand CrossProductsCommand() { return [] { RunTwoVectorOperation(TwoVectorOperation::CrossProducts); }; }
+MenuCommand DotProductsCommand() { return [] { RunTwoVectorOperation(TwoVectorOperation::DotProducts); }; }
+MenuCommand OptionsCommand() { return ShowOptions; }
 
 MenuCommand VectorPropertiesDialog() { return {}; }
 MenuCommand MoveVectorDialog() { return {}; }

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace arrowlab::testing {
@@ -54,5 +55,22 @@ struct ShellFixture {
     ShellFixture(const ShellFixture&) = delete;
     ShellFixture& operator=(const ShellFixture&) = delete;
 };
+
+// Runs act on the modal dialog of type T that the code under test opens next; act
+// closes it. opened, when given, tells whether such a dialog came up; anything else
+// that came up modal instead is closed, so the test does not hang.
+template <typename T>
+void OnNextModal(std::function<void(T*)> act, bool* opened = nullptr)
+{
+    QTimer::singleShot(0, [act, opened] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<T*>(modal);
+        if (opened) *opened = dialog != nullptr;
+        if (dialog)
+            act(dialog);
+        else if (modal)
+            modal->close();
+    });
+}
 
 }  // namespace arrowlab::testing

@@ -94,12 +94,12 @@ private slots:
                                   << QList<MenuItem>{{"mnuArrowlabNewApp", "&New Application...", ctrl(Qt::Key_N)},
                                                      {"mnuArrowlabTutorial", "&Tutorial...", ctrl(Qt::Key_T), true},
                                                      {"mnuArrowlabSep1", "-", {}},
-                                                     {"mnuAngleBetween", "&Angle Between...", {}, false},
-                                                     {"mnuCompAlong", "Co&mponents Along...", {}, false},
-                                                     {"mnuCrossProducts", "&Cross Products...", {}, false},
-                                                     {"mnuDotProduct", "&Dot Products...", {}, false},
+                                                     {"mnuAngleBetween", "&Angle Between...", {}, true},
+                                                     {"mnuCompAlong", "Co&mponents Along...", {}, true},
+                                                     {"mnuCrossProducts", "&Cross Products...", {}, true},
+                                                     {"mnuDotProduct", "&Dot Products...", {}, true},
                                                      {"mnuArrowlabSep2", "-", {}},
-                                                     {"mnuArrowlabOptions", "&Options...", {}, false},
+                                                     {"mnuArrowlabOptions", "&Options...", {}, true},
                                                      {"mnuArrowlabSep3", "-", {}},
                                                      {"mnuArrowlabExit", "&Exit", ctrl(Qt::Key_Q)}};
         QTest::newRow("Window") << "mnuWindow" << "&Window"

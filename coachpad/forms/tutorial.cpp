@@ -204,7 +204,11 @@ void clsTutorial::ShowTitlePage()
     const QFont plain = PageFont(QStringLiteral("MS Sans Serif"), 10, false, false, false);
     QFont bold = plain;
     bold.setBold(true);
-    c.SetForeColor(0);
+    // The page keeps the last page's background; black text on a dark one could not be
+    // read, so the text turns white there.
+    const frame::ColorRef back = c.BackColor();
+    const int luminance = (299 * frame::RedOf(back) + 587 * frame::GreenOf(back) + 114 * frame::BlueOf(back)) / 1000;
+    c.SetForeColor(luminance < 128 ? frame::RGB(255, 255, 255) : frame::RGB(0, 0, 0));
     c.SetCurrentX(20);
     c.SetCurrentY(20);
     for (const auto& [label, value] : TitlePageLines()) {
@@ -283,6 +287,7 @@ void clsSection::ViewSection(int16_t n)
         Page().DisplayPage(PageKey(n, i));
         if (s.Ended) return;
         s.NavCommand = NavNone;
+        if (s.PageShown) s.PageShown(PageKey(n, i));
 
         // 6. Wait for a button, letting events (and the animations) run.
         for (;;) {

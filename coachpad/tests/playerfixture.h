@@ -6,6 +6,7 @@
 #include "appinfo.h"
 #include "coachpadmain.h"
 #include "frame_testing.h"
+#include "platform/codepage.h"
 #include "scrambler.h"
 #include "state.h"
 #include "tutor.h"
@@ -44,7 +45,7 @@ inline QByteArray identitySection(const std::map<QString, std::optional<QString>
         const auto change = changes.find(key);
         if (change != changes.end() && !change->second) continue;
         const QString v = change != changes.end() ? *change->second : value;
-        out += (key + QLatin1Char('=') + v).toLatin1() + "\r\n";
+        out += frame::platform::ToAnsi(key + QLatin1Char('=') + v) + "\r\n";
     }
     return out + "\r\n";
 }
@@ -139,11 +140,13 @@ public:
     }
     QStringList log;  // what each step saw, for the test to compare
 
-    // A page is up (every page has its first label) and no box is open in front of it.
+    // A page is up (every page has its first label), waiting for a button that has not
+    // been pressed yet, and no box is open in front of it.
     static bool pageShowing()
     {
         Tutor* p = PageWindow();
-        return p && !QApplication::activeModalWidget() && p->lblElement(1) && p->lblElement(1)->isVisible();
+        return p && !QApplication::activeModalWidget() && state().NavCommand == NavNone && p->lblElement(1) &&
+               p->lblElement(1)->isVisible();
     }
     static Step click(const char* name)
     {

@@ -22,10 +22,17 @@ QWindow* usualOwner(QWidget* window)
     return parent ? parent->window()->windowHandle() : nullptr;
 }
 
-// Gives the window back to its usual owner once the box has gone.
+const QString kBoxWatchName = QStringLiteral("BoxWatch");
+
+// Gives the window back to its usual owner once the box has gone. Found again by its
+// name: a class without its own meta-object would match any child of the box.
 class BoxWatch final : public QObject {
 public:
-    BoxWatch(QWidget* window, QWidget* box) : QObject(box), window_(window) { box->installEventFilter(this); }
+    BoxWatch(QWidget* window, QWidget* box) : QObject(box), window_(window)
+    {
+        setObjectName(kBoxWatchName);
+        box->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -88,7 +95,7 @@ bool ShowBesideModalBox(QWidget* window)
     window->show();
     // The box's modality spares the windows that belong to the box.
     if (QWindow* handle = window->windowHandle()) handle->setTransientParent(box->windowHandle());
-    if (!box->findChild<BoxWatch*>(QString(), Qt::FindDirectChildrenOnly)) new BoxWatch(window, box);
+    if (!box->findChild<QObject*>(kBoxWatchName, Qt::FindDirectChildrenOnly)) new BoxWatch(window, box);
     return true;
 }
 

@@ -112,6 +112,7 @@ private slots:
         QDialog box(&owner);
         box.resize(300, 200);
         box.setModal(true);
+        QLabel prompt(QStringLiteral("Waiting for an answer."), &box);  // a box has children
 
         struct Seen {
             bool boxWaits = false;

@@ -1,6 +1,7 @@
 #include "orbitarymain.h"
 
 #include "appinfo.h"
+#include "dialogwiring.h"
 #include "orbitary.h"
 #include "pictures.h"
 #include "platform/process.h"
@@ -30,6 +31,7 @@ frame::StartupSteps MainSteps()
     };
     steps.initialise = [] {
         mainWindow = new Orbitary;  // maximises itself as it loads
+        InstallDialogs(*mainWindow);
         mainWindow->setAttribute(Qt::WA_DeleteOnClose);
         mainWindow->show();
         frame::frameState().HelpFile = frame::platform::ResolvePath(frame::platform::AppPath(), QStringLiteral("ORBITARY.HLP"));

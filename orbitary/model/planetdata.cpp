@@ -97,12 +97,16 @@ std::optional<frame::ColorRef> ParseColor(const QString& text)
 
 void clsSolar::LoadPlanetData(const QString& From)
 {
+    // Counted before and after: the author's message runs the event loop while the set
+    // is half read, and a window that looks then must look again at the finished set.
+    ++dataGeneration_;
     if (From == QLatin1String("Default")) {
         LoadBuiltInData();
-        return;
+    } else {
+        QString tempFile;
+        if (!LoadDataFile(From, tempFile)) RefuseDataFile(From, tempFile);
     }
-    QString tempFile;
-    if (!LoadDataFile(From, tempFile)) RefuseDataFile(From, tempFile);
+    ++dataGeneration_;
 }
 
 bool clsSolar::LoadDataFile(const QString& From, QString& tempFile)

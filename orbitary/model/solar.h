@@ -104,6 +104,9 @@ public:
     // "Default" for the built-in planets, otherwise the path of a planetary data file;
     // a file that cannot be used is refused and the built-in data are loaded instead.
     void LoadPlanetData(const QString& From);
+    // Counts the data sets loaded, so that a window listing the planets can tell when
+    // its list is out of date.
+    int32_t DataGeneration() const { return dataGeneration_; }
 
 private:
     void LoadBuiltInData();
@@ -119,6 +122,7 @@ private:
     CalendarDate current_{1, 0, 1996};
     CalendarDate start_{1, 0, 1996};
     bool stepOverride_ = false;
+    int32_t dataGeneration_ = 0;
 
     vecmath::FreeVector viewpoint_;
     float axisDistance_ = 0.0f;  // the viewpoint's distance from the z axis

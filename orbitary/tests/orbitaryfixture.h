@@ -11,6 +11,7 @@
 #include "recordingstarter.h"
 #include "numbers.h"
 #include "orbitaryhost.h"
+#include "orbitaryshell.h"
 #include "planetdata.h"
 #include "platform/random.h"
 #include "scrambler.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QWidget>
 
 #include <memory>
 
@@ -164,6 +166,44 @@ struct OrbitaryTestEnvironment {
     }
     frame::testing::TempProgramFolder folder;
     frame::testing::ScriptedDialogs dialogs;
+};
+
+// The main window as the settings dialog and the information window see it: the system
+// on a fake host, the timer's interval, and a plain window as the owner.
+class FakeShell : public OrbitaryShell {
+public:
+    clsSolar* System() const override { return system; }
+    int AnimationInterval() const override { return interval; }
+    void SetAnimationInterval(int ms) override { interval = ms; }
+    QWidget* ShellWindow() const override { return window.get(); }
+
+    clsSolar* system = nullptr;
+    int interval = 1;
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+};
+
+// The example data file copied into the program folder; its path.
+inline QString copyExampleDataFile(const frame::testing::TempProgramFolder& folder)
+{
+    const QString copy = folder.file(QStringLiteral("INNER.ORB"));
+    QFile::copy(QStringLiteral(SET_STAGE_DIR) + QStringLiteral("/orbitary/INNER.ORB"), copy);
+    return copy;
+}
+
+// A running system with the built-in data behind a fake shell, for the dialogs' tests.
+struct ShellFixture {
+    ShellFixture() : system(std::make_unique<clsSolar>(host)) { shell.system = system.get(); }
+    ~ShellFixture()
+    {
+        // The windows the test left open go before the system they read.
+        shell.window.reset();
+        system.reset();
+    }
+
+    OrbitaryTestEnvironment env;
+    FakeHost host;
+    std::unique_ptr<clsSolar> system;
+    FakeShell shell;
 };
 
 // The main window up at a given client size, its system made, with the help engine and

@@ -52,7 +52,7 @@ private slots:
         QVERIFY(w.mnuPlanetsView[1]->isChecked());
         QVERIFY(!w.mnuPlanetsView[0]->isVisible());
         QCOMPARE(frame::frameState().MainForm.data(), &w);
-        // The settings dialog and the information window are not there yet.
+        // A bare window: the settings dialog and the information window are installed apart.
         for (QAction* a : {w.mnuOrbitaryLoadData, w.mnuOrbitaryGotoDate, w.mnuOrbitarySpeed, w.mnuOrbitarySetVP,
                            w.mnuOrbitaryInfoOn, w.mnuPMnuInfoOn})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));

@@ -29,6 +29,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Raybench");
 const QString kNoObjects = QStringLiteral("There aren't any objects!!");
+const QString kTooFar = QStringLiteral("The object cannot be shifted that far.");
 const QString kInvalidIndex =
     QStringLiteral("Invalid Index of Refraction. Index of Refraction must be between 1 and 32767 or 0.");
 
@@ -291,7 +292,10 @@ void ShiftObjectPrompts(int16_t k)
     ExperimentSceneRecord& scene = ExperimentScene();
     if (!scene.valid(k)) return;
     const ObjectPlace before = PlaceOf(scene.at(k));
-    ShiftObjectBy(k, frame::Val(*x), frame::Val(*y));
+    if (!ShiftObjectBy(k, frame::Val(*x), frame::Val(*y))) {
+        frame::MsgBox(kTooFar, frame::vbExclamation, kTitle);
+        return;
+    }
     redraw();
     if (!scene.valid(k) || !ObjectCrossesOthers(k)) return;
     // The shifted object stays visible while the message is shown.

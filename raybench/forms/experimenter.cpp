@@ -17,6 +17,7 @@
 #include "mdiwindows.h"
 #include "msgboxex.h"
 #include "numbers.h"
+#include "pacing.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "platform/windows.h"
@@ -50,9 +51,6 @@ int runLoopDepth = 0;  // run loops on the stack (one, unless a run was started 
 const QString kTitle = QStringLiteral("Raybench");
 const QString kRunLogSection = QStringLiteral("Running Experiment");
 constexpr frame::ColorRef Black = frame::RGB(0, 0, 0);
-
-// "Run Slow": each step is followed by a short pause, spent blocked on the event queue.
-constexpr int kSlowStepMs = 20;
 
 // A number as the texts show it: 2, 6.5, 123.75.
 QString numberText(double v) { return QString::number(v, 'g', 15); }
@@ -530,7 +528,7 @@ bool Experimenter::runBatch()
         letEventsRun();
         if (unloaded_) return false;
         if (s.Options.runSlowOn()) {
-            const double until = frame::platform::ClockSeconds() + kSlowStepMs / 1000.0;
+            const double until = frame::platform::ClockSeconds() + SlowRunStepMs / 1000.0;
             for (double now = frame::platform::ClockSeconds(); now < until; now = frame::platform::ClockSeconds()) {
                 frame::platform::WaitForEvents(std::max(1, static_cast<int>(std::ceil((until - now) * 1000.0))));
                 if (unloaded_) return false;

@@ -10,7 +10,7 @@
 #include "programicon.h"
 #include "platform/process.h"
 #include "platform/windows.h"
-#include "scenepaint.h"
+#include "scenedraw.h"
 #include "state.h"
 
 #include <QAction>
@@ -68,7 +68,7 @@ void GamePicture::setPicture(const QImage& picture)
 void GamePicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), SceneColor(SceneColors::Background));
+    p.fillRect(rect(), frame::ToQColor(SceneColors::Background));
     p.drawImage(0, 0, picture_);
 }
 
@@ -81,6 +81,7 @@ Game::Game(Raybench* main) : frame::CanvasWidget(nullptr, SceneColors::Backgroun
 {
     setObjectName(QStringLiteral("Game"));
     setWindowTitle(QStringLiteral("Game"));
+    ClearScene(canvas());
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
@@ -155,17 +156,10 @@ void Game::connectGameMenu()
     item("mnuViewScore", [] { ViewScoreCommand(); });
 }
 
-QImage& Game::gameCanvas() { return canvas().MutableImage(); }
+frame::Canvas& Game::gameCanvas() { return canvas(); }
 
-QSize Game::gameInnerSize() { return canvas().PixelSize(); }
-
-void Game::canvasChanged() { canvas().MarkChanged(canvas().MutableImage().rect()); }
-
-void Game::sceneRedrawn()
-{
-    canvasChanged();
-    Refresh();
-}
+// The canvas reports what each drawing call changes; a whole redraw is shown at once.
+void Game::sceneRedrawn() { Refresh(); }
 
 void Game::applyGameSettings(const GameFileSettings& settings)
 {

@@ -48,9 +48,7 @@ public:
     QMdiSubWindow* subWindow() const { return sub_; }
 
     // GameHost.
-    QImage& gameCanvas() override;
-    QSize gameInnerSize() override;
-    void canvasChanged() override;
+    frame::Canvas& gameCanvas() override;
     void sceneRedrawn() override;
     void applyGameSettings(const GameFileSettings& settings) override;
     void showTarget(const QRect& place, const QImage& picture) override;

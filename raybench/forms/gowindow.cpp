@@ -34,6 +34,56 @@ QPointer<GoWindow> current;
 constexpr int kMargin = 3;
 constexpr int kGap = 2;
 
+// Keeps the Run Window above the other child windows: whenever one of them is activated
+// or raised (Go gives the Experimenter the focus, a maximised Experimenter fills the
+// workspace), the Run Window is raised again, without taking the focus. While it is open
+// an activated window is not maximised for the maximised one before it, so that neither
+// the small Run Window takes over a maximised Experimenter's state nor the Experimenter
+// loses it.
+class KeepOnTop : public QObject {
+public:
+    KeepOnTop(QMdiSubWindow* sub, QMdiArea* area)
+        : QObject(sub), sub_(sub), area_(area),
+          hadOption_(area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation))
+    {
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { raise(); });
+        for (QMdiSubWindow* other : area->subWindowList())
+            if (other != sub) other->installEventFilter(this);
+        sub->installEventFilter(this);
+    }
+
+    void raise()
+    {
+        if (!sub_->isVisible() || raising_) return;
+        const QList<QMdiSubWindow*> order = area_->subWindowList(QMdiArea::StackingOrder);
+        if (!order.isEmpty() && order.last() == sub_) return;
+        raising_ = true;
+        sub_->raise();
+        raising_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == sub_) {
+            // The Run Window closes: the workspace behaves as before it came.
+            if (event->type() == QEvent::Close) area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, hadOption_);
+            return QObject::eventFilter(watched, event);
+        }
+        if (event->type() == QEvent::ZOrderChange || event->type() == QEvent::WindowStateChange ||
+            event->type() == QEvent::Show)
+            raise();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMdiSubWindow* sub_;
+    QMdiArea* area_;
+    bool hadOption_;
+    bool raising_ = false;
+};
+
 }  // namespace
 
 GoWindow::GoWindow(QWidget* parent) : QWidget(parent)
@@ -176,7 +226,10 @@ GoWindow* TheGoWindow() { return current && !current->unloaded() ? current.data(
 GoWindow* ShowGoWindow()
 {
     if (GoWindow* go = TheGoWindow()) {
-        if (QMdiSubWindow* sub = go->subWindow()) sub->show();
+        if (QMdiSubWindow* sub = go->subWindow()) {
+            sub->show();
+            sub->raise();
+        }
         return go;
     }
     Raybench* main = MainForm();
@@ -192,7 +245,9 @@ GoWindow* ShowGoWindow()
     sub->adjustSize();
     sub->setFixedSize(sub->size());
     sub->move(TwipsToPixelsX(7950), 0);
+    auto* keeper = new KeepOnTop(sub, main->mdiArea());
     sub->show();
+    keeper->raise();
     return go;
 }
 

@@ -1,6 +1,7 @@
 #include "popupmenus.h"
 
 #include "editdialogs.h"
+#include "experimentcommands.h"
 #include "geometry.h"
 #include "raybench.h"
 #include "scene.h"
@@ -81,32 +82,7 @@ public:
     QAction* mnuSetRefractionIndex = nullptr;
 
 private:
-    static void shiftObject(int16_t k)
-    {
-        auto ask = [](const QString& prompt, double& value) {
-            const QString text = frame::ShowMessageBoxEx(prompt, QStringLiteral("Shift Object..."), true, QString(), 2,
-                                                         QStringLiteral("&OK"), QStringLiteral("&Cancel"));
-            value = frame::Val(text);
-            return frame::MsgBoxExButton() == 1;
-        };
-        double dx = 0.0;
-        double dy = 0.0;
-        if (!ask(QStringLiteral("Enter the shift for the x-coordinates:"), dx)) return;
-        if (!ask(QStringLiteral("Enter the shift for the y-coordinates:"), dy)) return;
-        ExperimentSceneRecord& scene = ExperimentScene();
-        if (!scene.valid(k)) return;
-        const ObjectPlace before = PlaceOf(scene.at(k));
-        ShiftObjectBy(k, dx, dy);
-        // The shifted object stays visible while the refusal is shown.
-        redraw();
-        if (ObjectCrossesOthers(k)) {
-            frame::MsgBox(QStringLiteral("The object cannot intersect any other objects. Raybench will move it back "
-                                         "to its original position."),
-                          frame::vbExclamation, kTitle);
-            if (scene.valid(k)) RestorePlace(scene.at(k), before);
-            redraw();
-        }
-    }
+    static void shiftObject(int16_t k) { ShiftObjectPrompts(k); }
 
     static void setRefractionIndex(int16_t k)
     {

@@ -2,13 +2,12 @@
 
 #include "dialogs.h"
 #include "geometry.h"
-#include "imagesurface.h"
 #include "msgboxex.h"
 #include "numbers.h"
 #include "platform/random.h"
 #include "platform/windows.h"
 #include "raystep.h"
-#include "scenepaint.h"
+#include "scenedraw.h"
 #include "state.h"
 
 #include <cmath>
@@ -44,7 +43,7 @@ int32_t whole(float v)
 
 void clearCanvas(GameHost& host)
 {
-    host.gameCanvas().fill(SceneColor(SceneColors::Background));
+    ClearScene(host.gameCanvas());
     host.canvasChanged();
 }
 
@@ -115,7 +114,7 @@ void chooseGame(GameHost& host)
 // The path of the round's new beam, drawn without scoring.
 void traceWithoutScoring(GameHost& host)
 {
-    QImage& canvas = host.gameCanvas();
+    frame::Canvas& canvas = host.gameCanvas();
     const int16_t limit = GameScene().NumIterations;
     for (int i = 0; i <= limit; ++i) {
         if (TraceGameRayStep(canvas) == GameRayStepResult::Left) break;
@@ -179,7 +178,7 @@ void StartGame(GameHost& host, int16_t skip)
         host.showGameWindow();
         if (!PickGameBeam(host)) continue;
         RedrawGameScene(host);
-        QImage& canvas = host.gameCanvas();
+        frame::Canvas& canvas = host.gameCanvas();
         DrawRayLine(canvas, game.RayStartX, game.RayStartY, game.RayStartX + 2.0f * (game.RayNextX - game.RayStartX),
                     game.RayStartY + 2.0f * (game.RayNextY - game.RayStartY));
         DrawBeamDot(canvas, game.BeamStartX, game.BeamStartY);
@@ -247,11 +246,11 @@ bool PlaceGameTarget(GameHost& host)
     GameSceneRecord& g = GameScene();
     SetScreenPointer(ScreenPointer::Hourglass);
     host.setStatusText(QStringLiteral("Please Wait... Placing target... This may take a while..."));
-    const QSize inner = host.gameInnerSize();
+    const frame::Canvas& canvas = host.gameCanvas();
     const int radius = g.TargetRadius;
     for (int tries = 0; tries < kPlacementTries; ++tries) {
-        const int x = static_cast<int>(std::floor(frame::platform::Rnd() * static_cast<float>(inner.width())));
-        const int y = static_cast<int>(std::floor(frame::platform::Rnd() * static_cast<float>(inner.height())));
+        const int x = static_cast<int>(std::floor(frame::platform::Rnd() * static_cast<float>(canvas.PixelWidth())));
+        const int y = static_cast<int>(std::floor(frame::platform::Rnd() * static_cast<float>(canvas.PixelHeight())));
         bool tooClose = false;
         for (int i = 1; i <= g.ObjectCount && g.valid(i) && !tooClose; ++i) {
             const SceneObject& o = g.at(i);
@@ -279,17 +278,16 @@ bool PickGameBeam(GameHost& host)
     GameSceneRecord& g = GameScene();
     SetScreenPointer(ScreenPointer::Hourglass);
     host.setStatusText(QStringLiteral("Please Wait... Selecting Light Beam... This may take a while..."));
-    const QImage& canvas = host.gameCanvas();
-    const QSize inner = host.gameInnerSize();
-    const float width = static_cast<float>(inner.width());
-    const float height = static_cast<float>(inner.height());
+    const frame::Canvas& canvas = host.gameCanvas();
+    const float width = static_cast<float>(canvas.PixelWidth());
+    const float height = static_cast<float>(canvas.PixelHeight());
     int tries = 0;
     int redraws = 0;
     while (tries < kPlacementTries && redraws < kBeamRedraws) {
         const float x = frame::platform::Rnd() * width;
         const float y = frame::platform::Rnd() * height;
         const int32_t px = whole(x), py = whole(y);
-        if (!canvas.valid(px, py) || frame::FromQRgb(canvas.pixel(px, py)) != SceneColors::Background) {
+        if (canvas.PixelColor(px, py) != SceneColors::Background) {
             ++redraws;
             continue;
         }
@@ -328,7 +326,7 @@ bool GameObjectCrossesOthers(int16_t n)
 void RedrawGameScene(GameHost& host)
 {
     SetScreenPointer(ScreenPointer::Hourglass);
-    PaintScene(host.gameCanvas(), GameScene());
+    DrawScene(host.gameCanvas(), GameScene());
     host.sceneRedrawn();
     SetScreenPointer(ScreenPointer::Default);
 }
@@ -336,7 +334,7 @@ void RedrawGameScene(GameHost& host)
 void GameOverlay(GameHost& host)
 {
     const GameSceneRecord& g = GameScene();
-    QImage& canvas = host.gameCanvas();
+    frame::Canvas& canvas = host.gameCanvas();
     DrawRayLine(canvas, g.RayStartX, g.RayStartY, g.RayNextX, g.RayNextY);
     DrawBeamDot(canvas, g.BeamStartX, g.BeamStartY);
     host.canvasChanged();
@@ -348,10 +346,10 @@ void RedrawGameWithOverlay(GameHost& host)
     GameOverlay(host);
 }
 
-GameRayStepResult TraceGameRayStep(QImage& canvas)
+GameRayStepResult TraceGameRayStep(frame::Canvas& canvas)
 {
     GameSceneRecord& g = GameScene();
-    ImageRaySurface surface(canvas);
+    CanvasRaySurface surface(canvas);
     bool touched = false;
     RayStepSetup setup{g, g.MainRefractionIndex, 600.0f, {}, {}, {}};
     setup.onHit = [&](float sx, float sy, float hx, float hy) { touched = touched || RayHitsTarget(sx, sy, hx, hy); };
@@ -394,7 +392,7 @@ void PlayGameShot(GameHost& host)
     g.RayNextX = g.BeamNextX;
     g.RayNextY = g.BeamNextY;
     g.HitCount = 1;
-    QImage& canvas = host.gameCanvas();
+    frame::Canvas& canvas = host.gameCanvas();
     const int16_t limit = g.NumIterations;
     bool touched = false;
     while (g.HitCount <= limit) {

@@ -3,6 +3,7 @@
 // beam, the game's crossing tests, the game ray step, the shot and the game timer's count.
 // Everything works on GameScene(); the Game window is reached through a GameHost.
 
+#include "canvas.h"
 #include "expfile.h"
 #include "gamescene.h"
 
@@ -19,12 +20,11 @@ namespace raybench {
 class GameHost {
 public:
     virtual ~GameHost() = default;
-    // The Game window's persistent drawing, one QImage for the window's life. It covers
-    // the window's inner size and keeps the largest size the window has had, so a window
-    // made smaller keeps the objects beyond its edges; new area starts as the background.
-    virtual QImage& gameCanvas() = 0;
-    // The window's inner size in pixels: where targets and beams may be placed.
-    virtual QSize gameInnerSize() { return gameCanvas().size(); }
+    // The Game window's persistent drawing, one canvas in pixel scale for the window's
+    // life. Its pixel size is the window's inner size, where targets and beams may be
+    // placed; its image keeps the largest size the window has had, so a window made
+    // smaller keeps the objects beyond its edges.
+    virtual frame::Canvas& gameCanvas() = 0;
     // Something was drawn on the canvas: show it.
     virtual void canvasChanged() {}
     // The whole scene was drawn again; the window may let pending events run once.
@@ -102,7 +102,7 @@ enum class GameRayStepResult : int16_t {
     Boundary = 2,  // met a boundary, missed the target on the way
 };
 // One step of the game ray on the Game window's canvas.
-GameRayStepResult TraceGameRayStep(QImage& canvas);
+GameRayStepResult TraceGameRayStep(frame::Canvas& canvas);
 // True when the segment touches the target (see the game's rules: the line's distance,
 // the x extent widened by 6 pixels, the target ahead of the current ray's start).
 bool RayHitsTarget(float x1, float y1, float x2, float y2);

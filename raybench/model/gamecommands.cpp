@@ -63,6 +63,7 @@ GameMoveResult placeObject(GameHost& host, int16_t n, const SceneObject& movedOb
     o.Y = movedObject.Y;
     o.CenterX = movedObject.CenterX;
     o.CenterY = movedObject.CenterY;
+    o.MaxWidth = movedObject.MaxWidth;
     RedrawGameScene(host);
     if (overlayBeforeTest) GameOverlay(host);
     GameMoveResult result = GameMoveResult::Kept;
@@ -105,18 +106,13 @@ GameMoveResult ShiftGameObject(GameHost& host, int16_t n, double sx, double sy)
     GamePause pause;
     const GameSceneRecord& g = GameScene();
     if (!g.valid(n) || !std::isfinite(sx) || !std::isfinite(sy)) return GameMoveResult::Ignored;
-    SceneObject shifted = g.at(n);
-    for (int k = 1; k <= vertexCount(shifted); ++k) {
-        const auto nx = moved(shifted.X[size_t(k)] + sx);
-        const auto ny = moved(shifted.Y[size_t(k)] + sy);
-        if (!nx || !ny) return GameMoveResult::Ignored;
-        shifted.X[size_t(k)] = *nx;
-        shifted.Y[size_t(k)] = *ny;
+    const std::optional<SceneObject> shifted = ShiftedObject(g.at(n), sx, sy);
+    if (!shifted) {
+        box(QStringLiteral("The object cannot be shifted that far."), frame::vbExclamation);
+        return GameMoveResult::Ignored;
     }
-    shifted.CenterX = static_cast<float>(shifted.CenterX + sx);
-    shifted.CenterY = static_cast<float>(shifted.CenterY + sy);
     return placeObject(
-        host, n, shifted,
+        host, n, *shifted,
         QStringLiteral("The object cannot intersect any other objects. Raybench will move it back to its "
                        "original position."),
         false);

@@ -13,9 +13,10 @@ namespace raybench {
 // positive angle; centre and MaxWidth stay), undoes the turn when the object then
 // crosses another, and fires a shot. Ignored for an unknown object or 0 degrees.
 GameMoveResult TurnGameObject(GameHost& host, int16_t n, double degrees);
-// Moves game object n by (sx, sy) and its centre with it, puts it back exactly where it
-// was when it then crosses another, and fires a shot. Ignored for an unknown object or a
-// shift that would take a vertex beyond the coordinates an object can hold.
+// Moves game object n by (sx, sy), recomputing its centre and MaxWidth, puts it back
+// exactly where it was when it then crosses another, and fires a shot. Ignored for an
+// unknown object; refused with a message when a vertex would leave the coordinates a
+// file stores.
 GameMoveResult ShiftGameObject(GameHost& host, int16_t n, double sx, double sy);
 // Index v (0 = mirror, 1 to 32767) for game object n, then a shot; an invalid index
 // gives a message and changes nothing. False when nothing changed.

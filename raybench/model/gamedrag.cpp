@@ -2,11 +2,8 @@
 
 #include "dialogs.h"
 #include "numbers.h"
+#include "scenedraw.h"
 #include "sceneedit.h"
-#include "scenepaint.h"
-
-#include <QPainter>
-#include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
@@ -89,10 +86,14 @@ bool BeginGameDrag(GameHost& host, GameDrag& drag, double x, double y)
         drag.DragShapeY[size_t(k)] = o.Y[size_t(k)];
     }
     // The place the object leaves shows grey while it is dragged.
+    frame::Canvas& canvas = host.gameCanvas();
     if (o.NumVertices > 2) {
-        PaintObjectRegion(host.gameCanvas(), o, 0xC0C0C0u);
+        canvas.SetFillStyle(frame::vbFSSolid);
+        canvas.SetFillColor(frame::RGB(192, 192, 192));
+        PaintObjectRegion(canvas, o);
         host.canvasChanged();
     }
+    canvas.SetFillColor(o.isMirror() ? SceneColors::MirrorFill : SceneColors::TransparentFill);
     return true;
 }
 
@@ -121,32 +122,13 @@ GameDragMove MoveGameDrag(GameHost& host, GameDrag& drag, bool leftButtonAlone, 
 
 QImage GameDragImage(const GameDrag& drag)
 {
-    const int size = std::max(1, drag.ImageSize);
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(SceneColor(SceneColors::Background));
     const GameSceneRecord& g = GameScene();
-    if (!g.valid(drag.DragObject)) return image;
-    const SceneObject& o = g.at(drag.DragObject);
-    QPolygon shape;
-    for (int k = 1; k <= vertexCount(o); ++k)
-        shape << QPoint(drag.DragShapeX[size_t(k)] - drag.DragOriginX, drag.DragShapeY[size_t(k)] - drag.DragOriginY);
-    if (shape.size() < 2) return image;
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (shape.size() == 2) {
-        p.setPen(QPen(SceneColor(SceneColors::MirrorOutline), 1));
-        p.drawLine(shape[0], shape[1]);
-        return image;
-    }
-    if (!o.isMirror()) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(SceneColor(SceneColors::TransparentFill));
-        p.drawPolygon(shape, Qt::WindingFill);
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(SceneColor(o.isMirror() ? SceneColors::MirrorOutline : SceneColors::TransparentOutline), 1));
-    p.drawPolygon(shape);
-    return image;
+    if (!g.valid(drag.DragObject)) return ObjectPicture(SceneObject{}, QPoint(), drag.ImageSize);
+    // The object as turned so far, drawn as the scene draws it.
+    SceneObject shape = g.at(drag.DragObject);
+    shape.X = drag.DragShapeX;
+    shape.Y = drag.DragShapeY;
+    return ObjectPicture(shape, QPoint(drag.DragOriginX, drag.DragOriginY), drag.ImageSize);
 }
 
 GameMoveResult DropGameDrag(GameHost& host, GameDrag& drag)

@@ -13,6 +13,9 @@ namespace {
 
 constexpr frame::ColorRef Blue = SceneColors::Background;
 constexpr frame::ColorRef Cyan = SceneColors::TransparentFill;
+// Pixels from the hit point to where the media on either side of an edge are read: past
+// the outline's pixels and their rounding.
+constexpr float kSampleDistance = 2.0f;
 
 struct Hit {
     float t;
@@ -170,10 +173,15 @@ RayStepResult RayStep(const RayStepSetup& setup, RayState ray, RaySurface& surfa
     if (cosine < -1.0f) cosine = -1.0f;
     const double incidence = AngleFromCosine(cosine);
 
-    // 9. The media on both sides, read before this step draws anything.
-    const float s = std::fabs(dx) >= std::fabs(dy) ? 2.0f / std::fabs(dx) : 2.0f / std::fabs(dy);
-    const frame::ColorRef before = colorAt(surface, x1 + (t - s) * dx, y1 + (t - s) * dy);
-    const frame::ColorRef after = colorAt(surface, x1 + (t + s) * dx, y1 + (t + s) * dy);
+    // 9. The media on both sides, read before this step draws anything. They are sampled
+    // across the edge, along its normal: samples along the ray would, at grazing
+    // incidence, both land on the outline or on one pixel row and miss the change.
+    frame::ColorRef before = RaySurface::NoColor, after = RaySurface::NoColor;
+    if (nLength > 0.0f) {
+        const float ox = kSampleDistance * nx / nLength, oy = kSampleDistance * ny / nLength;
+        before = colorAt(surface, hx - ox, hy - oy);
+        after = colorAt(surface, hx + ox, hy + oy);
+    }
     segment(x1, y1, hx, hy);
     float nBefore, nAfter;
     if (before == Blue && after == Cyan) {

@@ -9,8 +9,6 @@ namespace {
 const QString kRun = QStringLiteral("Running Experiment");
 }
 
-int ReplayPauseMs(bool runSlow) { return runSlow ? 1200 : 600; }
-
 ReplayEnd SavedRunReplay(const QString& file, const ReplayHooks& hooks)
 {
     float x = 0.0f, y = 0.0f;

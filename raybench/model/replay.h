@@ -2,6 +2,8 @@
 // The replay of a run saved in an experiment file: the rays drawn again, step by step,
 // from the file's [Running Experiment] section.
 
+#include "pacing.h"
+
 #include <QString>
 
 #include <functional>
@@ -19,9 +21,6 @@ struct ReplayHooks {
 };
 
 enum class ReplayEnd { Complete, Corrupt, Stopped };
-
-// Milliseconds each replayed step waits, so that a person can follow the ray.
-int ReplayPauseMs(bool runSlow);
 
 // Replays the run saved in file. A missing or unreadable entry draws nothing for its
 // step (a run whose ray left the workspace has no entry for its last step).

@@ -1,5 +1,6 @@
 #include "scenedraw.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace raybench {
@@ -36,13 +37,19 @@ void DrawSceneObject(frame::Canvas& canvas, const SceneObject& o)
     outline(canvas, o);
 }
 
-void DrawScene(frame::Canvas& canvas, const ObjectList& objects)
+void ClearScene(frame::Canvas& canvas)
 {
     canvas.SetScaleMode(frame::vbPixels);
+    canvas.SetFillStyle(frame::vbFSSolid);
     if (canvas.BackColor() != SceneColors::Background)
         canvas.SetBackColor(SceneColors::Background);
     else
         canvas.Cls();
+}
+
+void DrawScene(frame::Canvas& canvas, const ObjectList& objects)
+{
+    ClearScene(canvas);
     for (int i = 1; i <= objects.ObjectCount && objects.valid(i); ++i) DrawSceneObject(canvas, objects.at(i));
 }
 
@@ -51,9 +58,43 @@ void DrawObjectOutlines(frame::Canvas& canvas, const ObjectList& objects)
     for (int i = 1; i <= objects.ObjectCount && objects.valid(i); ++i) outline(canvas, objects.at(i));
 }
 
-void CanvasRaySurface::drawRaySegment(float x1, float y1, float x2, float y2)
+void DrawRayLine(frame::Canvas& canvas, float x1, float y1, float x2, float y2)
 {
-    canvas_.Line(x1, y1, x2, y2, SceneColors::Ray);
+    canvas.Line(x1, y1, x2, y2, SceneColors::Ray);
 }
+
+void DrawBeamDot(frame::Canvas& canvas, float x, float y)
+{
+    canvas.SetFillStyle(frame::vbFSSolid);
+    canvas.SetFillColor(SceneColors::MirrorOutline);
+    canvas.Circle(x, y, 2.0, SceneColors::MirrorOutline);
+    canvas.SetFillColor(SceneColors::TransparentFill);
+}
+
+QImage ObjectPicture(const SceneObject& object, QPoint origin, int size)
+{
+    frame::Canvas picture(QSize(std::max(1, size), std::max(1, size)), SceneColors::Background);
+    ClearScene(picture);
+    SceneObject placed = object;
+    const int n = std::clamp<int>(object.NumVertices, 0, MaxVertices);
+    for (int k = 1; k <= n; ++k) {
+        placed.X[size_t(k)] = static_cast<int16_t>(std::clamp(object.X[size_t(k)] - origin.x(), -32768, 32767));
+        placed.Y[size_t(k)] = static_cast<int16_t>(std::clamp(object.Y[size_t(k)] - origin.y(), -32768, 32767));
+    }
+    DrawSceneObject(picture, placed);
+    return picture.Image();
+}
+
+QImage TargetPicture(int radius)
+{
+    radius = std::max(0, radius);
+    frame::Canvas picture(QSize(std::max(1, 2 * radius), std::max(1, 2 * radius)), SceneColors::Background);
+    ClearScene(picture);
+    picture.SetFillColor(SceneColors::MirrorOutline);
+    picture.Circle(radius, radius, radius, SceneColors::Ray);
+    return picture.Image();
+}
+
+void CanvasRaySurface::drawRaySegment(float x1, float y1, float x2, float y2) { DrawRayLine(canvas_, x1, y1, x2, y2); }
 
 }  // namespace raybench

@@ -1,5 +1,6 @@
 #include "sceneedit.h"
 
+#include "expfile.h"
 #include "numbers.h"
 
 #include <algorithm>
@@ -68,21 +69,34 @@ void InsertReflectiveBorder(int w, int h)
     SendToBack(static_cast<int16_t>(k));
 }
 
-void ShiftObjectBy(int16_t k, double dx, double dy)
+std::optional<SceneObject> ShiftedObject(const SceneObject& o, double dx, double dy)
 {
-    ExperimentSceneRecord& scene = ExperimentScene();
-    if (!scene.valid(k)) return;
-    SceneObject& o = scene.at(k);
-    auto moved = [](int16_t v, double d) {
+    SceneObject shifted = o;
+    // Whole or not at all: a vertex held at the edge of the range would fold the shape.
+    auto moved = [](int16_t v, double d) -> std::optional<int16_t> {
         const double r = frame::RoundHalfEven(static_cast<double>(v) + d);
-        if (!std::isfinite(r)) return v;
-        return static_cast<int16_t>(std::clamp(r, -32768.0, 32766.0));
+        if (!(r >= FileLimits::MinCoordinate && r <= FileLimits::MaxCoordinate)) return std::nullopt;
+        return static_cast<int16_t>(r);
     };
     for (int i = 1; i <= o.NumVertices && i <= MaxVertices; ++i) {
-        o.X[size_t(i)] = moved(o.X[size_t(i)], dx);
-        o.Y[size_t(i)] = moved(o.Y[size_t(i)], dy);
+        const auto x = moved(o.X[size_t(i)], dx);
+        const auto y = moved(o.Y[size_t(i)], dy);
+        if (!x || !y) return std::nullopt;
+        shifted.X[size_t(i)] = *x;
+        shifted.Y[size_t(i)] = *y;
     }
-    ComputeCenterAndMaxWidth(o);
+    ComputeCenterAndMaxWidth(shifted);
+    return shifted;
+}
+
+bool ShiftObjectBy(int16_t k, double dx, double dy)
+{
+    ExperimentSceneRecord& scene = ExperimentScene();
+    if (!scene.valid(k)) return false;
+    const std::optional<SceneObject> shifted = ShiftedObject(scene.at(k), dx, dy);
+    if (!shifted) return false;
+    scene.at(k) = *shifted;
+    return true;
 }
 
 ObjectPlace PlaceOf(const SceneObject& o) { return ObjectPlace{o.X, o.Y, o.CenterX, o.CenterY, o.MaxWidth}; }

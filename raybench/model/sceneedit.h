@@ -4,6 +4,7 @@
 #include "scene.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace raybench {
 
@@ -15,9 +16,12 @@ void BringToFront(int16_t k);
 void DeleteObject(int16_t k);
 // Adds a mirror along the edges of a W x H drawing area and puts it under every object.
 void InsertReflectiveBorder(int w, int h);
-// Moves object k by (dx, dy) (each coordinate rounded, kept within the coordinates a file
-// can hold) and recomputes its centre and MaxWidth.
-void ShiftObjectBy(int16_t k, double dx, double dy);
+// The object moved by (dx, dy), each coordinate rounded, with its centre and MaxWidth
+// recomputed; nothing when a vertex would leave the coordinates a file stores.
+std::optional<SceneObject> ShiftedObject(const SceneObject& object, double dx, double dy);
+// Moves experiment object k by (dx, dy) as ShiftedObject does; false, with the object
+// unchanged, when the shift is refused.
+bool ShiftObjectBy(int16_t k, double dx, double dy);
 
 // The parts of an object that a refused move must give back.
 struct ObjectPlace {

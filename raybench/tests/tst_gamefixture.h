@@ -2,9 +2,10 @@
 // A Game window stand-in for the game's tests: a canvas of the window's inner size,
 // recorded calls, and scripted file choices and typed numbers.
 
+#include "canvas.h"
 #include "game.h"
+#include "scenedraw.h"
 #include "scenefixtures.h"
-#include "scenepaint.h"
 
 #include <QImage>
 #include <QList>
@@ -25,15 +26,17 @@ public:
         return {w.WindowWidth / 15 - 8, w.WindowHeight / 15 - 27};
     }
 
-    QImage& gameCanvas() override { return canvas; }
+    TestGameHost() { raybench::ClearScene(canvas); }
+
+    frame::Canvas& gameCanvas() override { return canvas; }
     void canvasChanged() override { ++changes; }
     void applyGameSettings(const raybench::GameFileSettings& settings) override
     {
         applied << settings;
         const QSize size = innerSize(settings.window);
-        if (size != canvas.size()) {
-            canvas = QImage(size, QImage::Format_RGB32);
-            canvas.fill(raybench::SceneColor(raybench::SceneColors::Background));
+        if (size != canvas.PixelSize()) {
+            canvas.Resize(size);
+            canvas.Cls();
         }
     }
     void showTarget(const QRect& place, const QImage& picture) override
@@ -61,7 +64,7 @@ public:
         return true;
     }
 
-    QImage canvas = blank(522, 247);
+    frame::Canvas canvas{QSize(522, 247), raybench::SceneColors::Background};
     int changes = 0;
     int shown = 0;
     QList<raybench::GameFileSettings> applied;
@@ -76,16 +79,16 @@ public:
     QStringList prompts;
     QStringList promptTitles;
     std::function<void()> onPrompt;
-
-    static QImage blank(int w, int h)
-    {
-        QImage image(w, h, QImage::Format_RGB32);
-        image.fill(raybench::SceneColor(raybench::SceneColors::Background));
-        return image;
-    }
 };
 
 inline frame::ColorRef rgb(const QImage& image, int x, int y) { return frame::FromQRgb(image.pixel(x, y)); }
+inline frame::ColorRef rgb(const frame::Canvas& canvas, int x, int y) { return canvas.PixelColor(x, y); }
+
+// The whole canvas in one colour, as a window full of glass or of rays would be.
+inline void fillCanvas(frame::Canvas& canvas, frame::ColorRef color)
+{
+    canvas.FilledBox(0, 0, canvas.PixelWidth() - 1, canvas.PixelHeight() - 1, color);
+}
 
 // An object of the given vertices with its centre and MaxWidth computed.
 inline raybench::SceneObject makeObject(std::initializer_list<QPoint> vertices, float index,

@@ -9,7 +9,7 @@
 #include "gamecommands.h"
 #include "gamedrag.h"
 #include "platform/random.h"
-#include "scenepaint.h"
+#include "scenedraw.h"
 #include "state.h"
 
 #include <QtTest>

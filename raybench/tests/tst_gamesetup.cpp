@@ -148,7 +148,7 @@ private slots:
             QVERIFY(PlaceGameTarget(host));
             const int x = int(g.TargetX), y = int(g.TargetY);
             QCOMPARE(g.TargetX, float(x));  // whole pixels
-            QVERIFY(x >= 0 && x < host.canvas.width() && y >= 0 && y < host.canvas.height());
+            QVERIFY(x >= 0 && x < host.canvas.PixelWidth() && y >= 0 && y < host.canvas.PixelHeight());
             for (int i = 1; i <= g.ObjectCount; ++i) {
                 const SceneObject& o = g.at(i);
                 const double d = std::hypot(x - o.CenterX, y - o.CenterY);
@@ -243,8 +243,8 @@ private slots:
         TestGameHost host;
         gametest::loadDefaultGame(host);
         // A round after a won one: the scene and earlier ray lines are still drawn.
-        PaintScene(host.canvas, GameScene());
-        for (int y = 0; y < host.canvas.height(); y += 6) DrawRayLine(host.canvas, 0, float(y), 521, float(y));
+        DrawScene(host.canvas, GameScene());
+        for (int y = 0; y < host.canvas.PixelHeight(); y += 6) DrawRayLine(host.canvas, 0, float(y), 521, float(y));
         const GameSceneRecord& g = GameScene();
         for (uint32_t seed = 1; seed <= 200; ++seed) {
             frame::platform::SeedRandom(seed);
@@ -258,7 +258,7 @@ private slots:
         ScriptedDialogs dialogs;
         TestGameHost host;
         gametest::loadDefaultGame(host);
-        host.canvas.fill(SceneColor(SceneColors::TransparentFill));
+        gametest::fillCanvas(host.canvas, SceneColors::TransparentFill);
         QVERIFY(!PickGameBeam(host));
         QCOMPARE(dialogs.messages.last().prompt,
                  QStringLiteral(
@@ -331,7 +331,7 @@ private slots:
         const GameSceneRecord& g = GameScene();
         QCOMPARE(g.ObjectCount, int16_t(4));
         QCOMPARE(host.applied.size(), 1);
-        QCOMPARE(host.canvas.size(), QSize(522, 247));
+        QCOMPARE(host.canvas.PixelSize(), QSize(522, 247));
         QCOMPARE(host.targets.size(), 1);
         QVERIFY(host.shown >= 1);
         QVERIFY(host.statusTexts.contains(
@@ -390,7 +390,7 @@ private slots:
             cellsAtMessage = GameScene().Objects.size();
             canvasAtMessage = gametest::rgb(host.canvas, 320, 120);
         };
-        host.canvas.fill(SceneColor(SceneColors::TransparentFill));
+        gametest::fillCanvas(host.canvas, SceneColors::TransparentFill);
         StartGame(host, 0);
         const QString corrupt =
             QStringLiteral("The file, ") + file + QStringLiteral(", is corrupt. Raybench is unable to read it.");

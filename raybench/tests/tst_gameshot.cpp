@@ -8,10 +8,12 @@
 #include "frame_testing.h"
 #include "game.h"
 #include "platform/random.h"
-#include "scenepaint.h"
+#include "scenedraw.h"
 #include "state.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 using namespace raybench;
 using namespace frame::testing;
@@ -20,11 +22,11 @@ using gametest::TestGameHost;
 
 namespace {
 
-int redPixels(const QImage& image)
+int redPixels(const frame::Canvas& canvas)
 {
     int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += rgb(image, x, y) == SceneColors::Ray;
+    for (int y = 0; y < canvas.PixelHeight(); ++y)
+        for (int x = 0; x < canvas.PixelWidth(); ++x) n += rgb(canvas, x, y) == SceneColors::Ray;
     return n;
 }
 
@@ -129,7 +131,7 @@ private slots:
         QFETCH(GameRayStepResult, result);
         TestGameHost host;
         GameScene().append(gametest::makeObject({{100, 0}, {100, 100}, {160, 100}, {160, 0}}, index));
-        PaintScene(host.canvas, GameScene());
+        DrawScene(host.canvas, GameScene());
         gametest::setBeam(50, 50, 51, 50);
         setTarget(targetX, 50, 6);
         QCOMPARE(TraceGameRayStep(host.canvas), result);
@@ -137,11 +139,40 @@ private slots:
         QCOMPARE(rgb(host.canvas, 75, 50), SceneColors::Ray);
     }
 
+    void grazingBeamIsRefracted_data()
+    {
+        QTest::addColumn<double>("incidence");
+        QTest::newRow("80 degrees") << 80.0;
+        QTest::newRow("85 degrees") << 85.0;
+    }
+
+    void grazingBeamIsRefracted()
+    {
+        QFETCH(double, incidence);
+        const double a = incidence * 3.14159265358979 / 180.0;
+        TestGameHost host;
+        GameScene().MainRefractionIndex = 1.0f;
+        GameScene().append(gametest::makeObject({{50, 120}, {500, 120}, {500, 230}, {50, 230}}, 1.5f));
+        DrawScene(host.canvas, GameScene());
+        // Down and to the right onto the top face at (300, 120).
+        const double sx = 300 - 100 * std::sin(a), sy = 120 - 100 * std::cos(a);
+        gametest::setBeam(float(sx), float(sy), float(sx + 10 * std::sin(a)), float(sy + 10 * std::cos(a)));
+        setTarget(10, 10, 6);
+        QCOMPARE(TraceGameRayStep(host.canvas), GameRayStepResult::Boundary);
+        const GameSceneRecord& g = GameScene();
+        QVERIFY(std::abs(g.RayStartY - 120.0f) < 0.01f);
+        const double dx = g.RayNextX - g.RayStartX, dy = g.RayNextY - g.RayStartY;
+        const double refracted = std::atan2(dx, dy);
+        const double snell = std::asin(std::sin(a) / 1.5);
+        QVERIFY2(std::abs(refracted - snell) < 3.14159265358979 / 180.0,
+                 qPrintable(QStringLiteral("%1 rad, Snell %2 rad").arg(refracted).arg(snell)));
+    }
+
     void beamDotStaysOnTop()
     {
         TestGameHost host;
         GameScene().append(gametest::makeObject({{100, 0}, {100, 100}}, 0.0f));
-        PaintScene(host.canvas, GameScene());
+        DrawScene(host.canvas, GameScene());
         gametest::setBeam(50, 50, 51, 50);
         setTarget(500, 240, 6);
         QCOMPARE(TraceGameRayStep(host.canvas), GameRayStepResult::Boundary);
@@ -227,7 +258,7 @@ private slots:
         setTarget(190, 114, 9);
         // The window shrinks to leave no free place while the hit is shown.
         dialogs.onMessage = [&](const frame::MessageBoxCall& call) {
-            if (call.prompt == QLatin1String("You hit the target!!")) host.canvas = TestGameHost::blank(60, 40);
+            if (call.prompt == QLatin1String("You hit the target!!")) host.canvas.Resize(QSize(60, 40));
         };
         PlayGameShot(host);
         const QStringList shown = prompts(dialogs);
@@ -242,7 +273,7 @@ private slots:
         QCOMPARE(shown[4], QStringLiteral("Do you want to load the default game?"));  // then a new choice
         QCOMPARE(shown[5], QStringLiteral("Game Description: This is the default game."));
         QVERIFY(shown[6].startsWith(QStringLiteral("Your objective")));
-        QCOMPARE(host.canvas.size(), QSize(522, 247));
+        QCOMPARE(host.canvas.PixelSize(), QSize(522, 247));
         QCOMPARE(host.targets.size(), 1);
         QCOMPARE(GameScene().GamesWon, int16_t(1));
     }

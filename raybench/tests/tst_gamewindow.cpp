@@ -9,7 +9,7 @@
 #include "helpers.h"
 #include "platform/random.h"
 #include "raybench.h"
-#include "scenepaint.h"
+#include "scenedraw.h"
 #include "state.h"
 
 #include <QAction>
@@ -32,7 +32,7 @@ using namespace frame::testing;
 
 namespace {
 
-frame::ColorRef rgb(const QImage& image, int x, int y) { return frame::FromQRgb(image.pixel(x, y)); }
+frame::ColorRef rgb(const frame::Canvas& canvas, int x, int y) { return canvas.PixelColor(x, y); }
 
 QList<QPoint> verticesOf(int n)
 {
@@ -180,16 +180,16 @@ void TestGameWindow::openingShowsTheDefaultGame()
     QCOMPARE(GameScene().ObjectCount, int16_t(4));
 
     // The drawing covers the window's client area, showing the four objects.
-    const QImage& canvas = game->gameCanvas();
-    QCOMPARE(game->gameInnerSize(), game->size());
-    QCOMPARE(game->gameInnerSize(), sub->contentsRect().size());
-    QVERIFY(QRect(QPoint(0, 0), canvas.size()).contains(game->rect()));
+    const frame::Canvas& canvas = game->gameCanvas();
+    QCOMPARE(canvas.PixelSize(), game->size());
+    QCOMPARE(canvas.PixelSize(), sub->contentsRect().size());
+    QVERIFY(QRect(QPoint(0, 0), canvas.Image().size()).contains(game->rect()));
     QCOMPARE(rgb(canvas, 55, 55), SceneColors::TransparentFill);
     QCOMPARE(rgb(canvas, 110, 55), SceneColors::MirrorOutline);
     QCOMPARE(rgb(canvas, 30, 55), SceneColors::TransparentOutline);
     const GameSceneRecord& g = GameScene();
     QCOMPARE(rgb(canvas, int(std::lround(g.BeamStartX)), int(std::lround(g.BeamStartY))), SceneColors::MirrorOutline);
-    QVERIFY(game->grab().toImage().pixel(55, 55) == SceneColor(SceneColors::TransparentFill).rgb());
+    QVERIFY(game->grab().toImage().pixel(55, 55) == frame::ToQColor(SceneColors::TransparentFill).rgb());
 
     // The target lies over the drawing, not in it.
     QVERIFY(game->picTarget->isVisible());
@@ -256,7 +256,7 @@ void TestGameWindow::draggingMovesTheObjectAndShoots()
     QCOMPARE(GameScene().at(4).CenterX, 85.0f);
     QCOMPARE(GameScene().at(4).CenterY, 155.0f);
     QCOMPARE(GameScene().at(4).MaxWidth, int16_t(35));
-    const QImage& canvas = game->gameCanvas();
+    const frame::Canvas& canvas = game->gameCanvas();
     QCOMPARE(rgb(canvas, 85, 155), SceneColors::TransparentFill);
     QCOMPARE(rgb(canvas, 55, 55), SceneColors::Background);
     // The shot after the drop: its path goes on beyond the ray line of the redraw.
@@ -411,7 +411,7 @@ void TestGameWindow::keys()
     Game* game = playDefaultGame();
     QVERIFY(game);
     SetStatusText(QStringLiteral("busy"));
-    game->gameCanvas().setPixel(300, 150, SceneColor(SceneColors::Ray).rgb());
+    game->gameCanvas().PSet(300, 150, SceneColors::Ray);
     QTest::keyClick(game, Qt::Key(key), modifiers);
     QCOMPARE(rgb(game->gameCanvas(), 300, 150), redraws ? SceneColors::Background : SceneColors::Ray);
     QCOMPARE(rgb(game->gameCanvas(), 480, 200), SceneColors::MirrorOutline);  // the beam's dot stays
@@ -468,7 +468,7 @@ void TestGameWindow::gameSettingsTakeTheWindow()
 {
     Game* game = playDefaultGame();
     QVERIFY(game);
-    QImage* canvas = &game->gameCanvas();
+    frame::Canvas* canvas = &game->gameCanvas();
     GameFileSettings settings;
     settings.window = ExperimentWindowSize{6000, 3000};
     settings.timerOn = false;
@@ -476,7 +476,7 @@ void TestGameWindow::gameSettingsTakeTheWindow()
     game->applyGameSettings(settings);
     QCOMPARE(game->subWindow()->size(), QSize(400, 200));
     QCOMPARE(&game->gameCanvas(), canvas);  // one drawing for the window's life
-    QCOMPARE(game->gameInnerSize(), game->subWindow()->contentsRect().size());
+    QCOMPARE(game->gameCanvas().PixelSize(), game->subWindow()->contentsRect().size());
     // No time limit: the timer is stopped, not run with a zero interval.
     QVERIFY(!game->GameTimer->isActive());
     QCOMPARE(game->GameTimer->interval(), 1000);
@@ -491,9 +491,9 @@ void TestGameWindow::gameSettingsTakeTheWindow()
     settings.timerOn = true;
     settings.allowIndex = true;
     game->applyGameSettings(settings);
-    QCOMPARE(game->gameInnerSize(), game->subWindow()->contentsRect().size());
+    QCOMPARE(game->gameCanvas().PixelSize(), game->subWindow()->contentsRect().size());
     game->subWindow()->show();
-    QCOMPARE(game->size(), game->gameInnerSize());
+    QCOMPARE(game->size(), game->gameCanvas().PixelSize());
     QVERIFY(game->GameTimer->isActive());
     QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuGMainRefractionIndex"))->isEnabled());
 }

@@ -1,11 +1,10 @@
 // The ray step on a real image: hits, Snell's law, total reflection, the prism.
 
+#include "canvas.h"
 #include "geometry.h"
-#include "imagesurface.h"
 #include "raystep.h"
 #include "scene.h"
-
-#include <QPainter>
+#include "scenedraw.h"
 #include "scenefixtures.h"
 
 #include <QtTest>
@@ -20,32 +19,6 @@ namespace {
 
 constexpr double kDeg = 3.14159265358979 / 180.0;
 
-// Draws the scene as the windows do: blue ground, cyan or blue fills, black or yellow outlines.
-QImage drawScene()
-{
-    QImage image(640, 480, QImage::Format_RGB32);
-    image.fill(frame::ToQColor(SceneColors::Background));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const ExperimentSceneRecord& scene = ExperimentScene();
-    for (int i = 1; i <= scene.ObjectCount; ++i) {
-        const SceneObject& o = scene.at(i);
-        QPolygon poly;
-        for (int k = 1; k <= o.NumVertices; ++k) poly << QPoint(o.X[size_t(k)], o.Y[size_t(k)]);
-        const bool mirror = o.isMirror();
-        if (o.NumVertices > 2) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(frame::ToQColor(mirror ? SceneColors::MirrorFill : SceneColors::TransparentFill));
-            p.drawPolygon(poly, Qt::WindingFill);
-            p.setBrush(Qt::NoBrush);
-        }
-        const bool yellow = mirror || o.NumVertices == 2;
-        p.setPen(frame::ToQColor(yellow ? SceneColors::MirrorOutline : SceneColors::TransparentOutline));
-        p.drawPolygon(poly);
-    }
-    return image;
-}
-
 struct Fixture {
     Fixture() { ExperimentScene() = ExperimentSceneRecord{}; }
     void add(std::initializer_list<QPoint> v, float index) { ExperimentScene().append(MakeObject(v, index)); }
@@ -56,10 +29,16 @@ struct Fixture {
         ExperimentScene().RayNextX = nx;
         ExperimentScene().RayNextY = ny;
     }
+    // The scene drawn as the windows draw it, once, before the first step.
+    frame::Canvas& drawn()
+    {
+        if (!sceneDrawn) DrawScene(image, ExperimentScene());
+        sceneDrawn = true;
+        return image;
+    }
     bool step()
     {
-        if (image.isNull()) image = drawScene();
-        ImageRaySurface surface(image);
+        CanvasRaySurface surface(drawn());
         int16_t count = 0;
         return TraceRayStep(surface, false, QString(), count);
     }
@@ -69,11 +48,12 @@ struct Fixture {
         const auto& s = ExperimentScene();
         return {s.RayNextX - s.RayStartX, s.RayNextY - s.RayStartY};
     }
-    QImage image;
+    frame::Canvas image{QSize(640, 480), SceneColors::Background};
+    bool sceneDrawn = false;
 };
 
 double length(QPointF v) { return std::hypot(v.x(), v.y()); }
-bool isRed(const QImage& img, int x, int y) { return frame::FromQRgb(img.pixel(x, y)) == SceneColors::Ray; }
+bool isRed(const frame::Canvas& canvas, int x, int y) { return canvas.PixelColor(x, y) == SceneColors::Ray; }
 
 }  // namespace
 
@@ -143,6 +123,10 @@ private slots:
         QTest::newRow("30 degrees") << 30.0;
         QTest::newRow("60 degrees") << 60.0;
         QTest::newRow("10 degrees") << 10.0;
+        // At grazing incidence samples along the ray would both land on the outline.
+        QTest::newRow("80 degrees") << 80.0;
+        QTest::newRow("85 degrees") << 85.0;
+        QTest::newRow("89 degrees") << 89.0;
     }
 
     void refractionFollowsSnellsLaw()
@@ -188,8 +172,7 @@ private slots:
     {
         Fixture f;
         f.add({{100, 200}, {540, 200}, {540, 440}, {100, 440}}, 1.5f);
-        f.image = drawScene();
-        QPainter(&f.image).fillRect(300, 198, 40, 1, frame::ToQColor(SceneColors::Ray));  // 2 pixels before
+        f.drawn().Line(300, 198, 339, 198, SceneColors::Ray);  // 2 pixels before
         f.ray(320, 100, 320, 110);
         QVERIFY(!f.step());
         QCOMPARE(f.direction(), QPointF(0, 10));
@@ -248,8 +231,7 @@ private slots:
         Fixture f;
         f.add({{150, 0}, {150, 100}}, 0.0f);
         f.ray(100.5f, 50.25f, 200.5f, 50.25f);
-        f.image = drawScene();
-        ImageRaySurface surface(f.image);
+        CanvasRaySurface surface(f.drawn());
         QTemporaryDir dir;
         const QString log = dir.filePath(QStringLiteral("RUN.EXP"));
         int16_t count = 4;

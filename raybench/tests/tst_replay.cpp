@@ -108,8 +108,8 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].prompt,
                  QStringLiteral("Part of the saved experiment is corrupt. Raybench is unable to restore original experiment."));
-        QCOMPARE(ReplayPauseMs(false), 600);
-        QCOMPARE(ReplayPauseMs(true), 1200);
+        QCOMPARE(ReplayPauseMs(false), 150);
+        QCOMPARE(ReplayPauseMs(true), 300);
     }
 };
 

@@ -398,17 +398,17 @@ void TestRunWindow::stopDuringBatchEndsAfterIt()
     RunExperimentCommand();
     bool closedAtOnce = false;
     f.whenWaiting([&] {
-        pressGo(QStringLiteral("40"));
+        pressGo(QStringLiteral("4"));  // 2.4 s of slow steps
         f.whenRunning([&] {
             f.clickButton(f.go()->cmdStop);
-            closedAtOnce = !f.go() && f.ex->RunLogEntryCount < 40;
+            closedAtOnce = !f.go() && f.ex->RunLogEntryCount < 4;
         });
     });
     placeRay();
     QVERIFY(closedAtOnce);
     // The batch ran to its end; then the loop ended as a Stop.
-    QCOMPARE(logValue(file, QStringLiteral("NumberIterations")), QStringLiteral("40"));
-    QVERIFY(logValue(file, QStringLiteral("To40")).startsWith('('));
+    QCOMPARE(logValue(file, QStringLiteral("NumberIterations")), QStringLiteral("4"));
+    QVERIFY(logValue(file, QStringLiteral("To4")).startsWith('('));
     QCOMPARE(f.ex->RayClickCount, int16_t(0));
     QCOMPARE(state().EditorMode, int16_t(0));
     QCOMPARE(f.redPixels(), 0);
@@ -558,7 +558,7 @@ void TestRunWindow::runSlowWaitsBetweenSteps()
     // The Go came inside one wait of the loop (250 ms on this clock); then three steps.
     const double batch = atLeft - atGo - 0.250;
     if (runSlow == 1)
-        QVERIFY2(batch >= 3 * 0.020 - 1e-9 && batch < 0.2, qPrintable(QString::number(batch)));
+        QVERIFY2(std::abs(batch - 3 * 0.600) < 0.005, qPrintable(QString::number(batch)));
     else
         QVERIFY2(std::abs(batch) < 1e-9, qPrintable(QString::number(batch)));
 }
@@ -573,7 +573,8 @@ void TestRunWindow::waitingUsesNoCpu()
     f.whenWaiting([&] {
         cpuStart = cpuSeconds();
         timer.start();
-        QTimer::singleShot(2000, f.context.get(), [&] {
+        // A precise timer: a coarse one may fire up to 5 % early on a loaded machine.
+        QTimer::singleShot(2000, Qt::PreciseTimer, f.context.get(), [&] {
             cpu = cpuSeconds() - cpuStart;
             wall = static_cast<double>(timer.elapsed()) / 1000.0;
             f.clickButton(f.go()->cmdStop);

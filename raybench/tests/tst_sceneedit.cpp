@@ -76,7 +76,7 @@ private slots:
         o.X[2] = 100;
         ComputeCenterAndMaxWidth(o);
         const ObjectPlace before = PlaceOf(o);
-        ShiftObjectBy(1, 0.5, 100);
+        QVERIFY(ShiftObjectBy(1, 0.5, 100));
         QCOMPARE(o.X[1], int16_t(102));
         QCOMPARE(o.X[2], int16_t(100));
         QCOMPARE(o.Y[1], int16_t(110));
@@ -85,9 +85,9 @@ private slots:
         QCOMPARE(o.X[1], int16_t(101));
         QCOMPARE(o.CenterX, before.CenterX);
         QCOMPARE(o.MaxWidth, before.MaxWidth);
-        ShiftObjectBy(1, 1e9, -1e9);  // far out: kept within what a file can hold
-        QCOMPARE(o.X[1], int16_t(32766));
-        QCOMPARE(o.Y[1], int16_t(-32768));
+        QVERIFY(!ShiftObjectBy(1, 1e9, -1e9));  // beyond what a file can hold: refused
+        QCOMPARE(o.X[1], int16_t(101));
+        QCOMPARE(o.Y[1], int16_t(10));
     }
 
     void borderGoesUnderEverything()

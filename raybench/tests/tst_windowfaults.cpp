@@ -144,12 +144,12 @@ void TestWindowFaults::gameKeepsGlassThroughShrinkAndRegrow()
     const QSize full = sub->size();
     // The default game's quadrilateral of index 1.24 lies at x 190 to 320.
     const QPoint inside(290, 50);
-    QCOMPARE(frame::FromQRgb(game->gameCanvas().pixel(inside)), SceneColors::TransparentFill);
+    QCOMPARE(game->gameCanvas().PixelColor(inside.x(), inside.y()), SceneColors::TransparentFill);
     sub->resize(150, 100);
     settle();
     sub->resize(full);
     settle();
-    QCOMPARE(frame::FromQRgb(game->gameCanvas().pixel(inside)), SceneColors::TransparentFill);
+    QCOMPARE(game->gameCanvas().PixelColor(inside.x(), inside.y()), SceneColors::TransparentFill);
     QCOMPARE(frame::FromQRgb(game->grab().toImage().pixel(inside)), SceneColors::TransparentFill);
 
     // A ray from the right along y = 55 meets its side from (320,30) to (270,80) at 45

@@ -1,0 +1,328 @@
+// Vector Properties (and New Vector), Move Vector and Scalar Multiple, driven through
+// their controls with the exchange values a vector window leaves.
+
+#include "arrowlabfixture.h"
+#include "movevector.h"
+#include "scalarm.h"
+#include "vectorprop.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace arrowlab;
+using arrowlab::testing::OnNextModal;
+using arrowlab::testing::ShellFixture;
+
+namespace {
+
+VectorRecord vector(float tx, float ty, float x, float y, int16_t cls)
+{
+    VectorRecord v;
+    v.TailX = tx;
+    v.TailY = ty;
+    v.X = x;
+    v.Y = y;
+    v.TipX = tx + x;
+    v.TipY = ty + y;
+    v.Length = std::sqrt(x * x + y * y);
+    v.Class = cls;
+    return v;
+}
+
+void allow(std::initializer_list<int> classes)
+{
+    DynamicArray& a = state().AllowedClasses;
+    a.Redim(10);
+    for (int c = 0; c <= 10; ++c) a.set(c, FalseValue());
+    for (int c : classes) a.set(c, TrueValue());
+}
+
+// The Properties item of a 2D window's vector popup on an editable vector.
+void openProperties2D(const VectorRecord& v)
+{
+    ProgramState& s = state();
+    s.SelectedVector = v;
+    s.DialogMode = FalseValue();
+    s.DialogResult = TrueValue();
+    s.EditRestricted = false;
+    s.ActiveDimension = 2;
+    allow({1, 2});
+}
+
+QStringList items(const QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+}  // namespace
+
+class TestVectorDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { shell = std::make_unique<ShellFixture>(false); }
+    void cleanup() { shell.reset(); }
+
+    void propertiesShowTheSelectedVector()
+    {
+        openProperties2D(vector(1, 1, 3, 4, 2));
+        VectorProp d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Vector Properties"));
+        QCOMPARE(frame::HelpContextOf(&d), 20);
+        QCOMPARE(d.txtSP_X->text(), QStringLiteral("1"));
+        QCOMPARE(d.txtEP_Y->text(), QStringLiteral("5"));
+        QCOMPARE(d.txtX->text(), QStringLiteral("3"));
+        QCOMPARE(d.lblMagnitude->text(), QStringLiteral("Magnitude: 5"));
+        QCOMPARE(items(d.cmbVectorClass), (QStringList{"Normal", "Resultant"}));
+        QCOMPARE(d.cmbVectorClass->currentText(), QStringLiteral("Resultant"));
+        QVERIFY(d.cmbVectorClass->isEnabled());
+        // A 2D window keeps Z fixed.
+        for (QLineEdit* z : {d.txtSP_Z, d.txtEP_Z, d.txtZ}) QVERIFY(!z->isEnabled());
+        QVERIFY(d.txtSP_X->isEnabled());
+    }
+
+    void componentsMoveTheEndAndPointsTheComponents()
+    {
+        openProperties2D(vector(1, 1, 0, 0, 1));
+        VectorProp d;
+        d.show();
+        d.txtX->setText(QStringLiteral("3"));
+        QCOMPARE(d.txtEP_X->text(), QStringLiteral("4"));
+        // The label is left as it was until a point changes.
+        QCOMPARE(d.lblMagnitude->text(), QStringLiteral("Magnitude: 0"));
+        d.txtEP_X->setText(QStringLiteral("6"));
+        QCOMPARE(d.txtX->text(), QStringLiteral("5"));
+        QCOMPARE(d.lblMagnitude->text(), QStringLiteral("Magnitude: 5."));
+        d.txtEP_X->setText(QStringLiteral("1"));
+        QCOMPARE(d.txtX->text(), QStringLiteral("0"));
+        QCOMPARE(d.lblMagnitude->text(), QStringLiteral("Magnitude: ."));
+        d.txtEP_Y->setText(QStringLiteral("2x"));  // read as 2
+        QCOMPARE(d.txtY->text(), QStringLiteral("1"));
+        QCOMPARE(d.lblMagnitude->text(), QStringLiteral("Magnitude: 1."));
+        d.txtSP_X->setText(QStringLiteral("0.5"));
+        QCOMPARE(d.txtX->text(), QStringLiteral("0.5"));
+        QCOMPARE(d.lblMagnitude->text(), QStringLiteral("Magnitude: 1.118034"));
+    }
+
+    void okStoresTheFieldsAndTheLengthOfTheComponents()
+    {
+        openProperties2D(vector(1, 1, 0, 0, 2));
+        state().DialogMode = FalseValue();
+        OnNextModal<VectorProp>([](VectorProp* d) {
+            d->txtX->setText(QStringLiteral("3"));
+            d->txtY->setText(QStringLiteral("4"));
+            d->cmbVectorClass->setCurrentIndex(0);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        ShowVectorProp();
+        const VectorRecord& v = state().SelectedVector;
+        QCOMPARE(v.X, 3.0f);
+        QCOMPARE(v.Y, 4.0f);
+        QCOMPARE(v.TipX, 4.0f);
+        QCOMPARE(v.TipY, 5.0f);
+        QCOMPARE(v.TailX, 1.0f);
+        // The label still read "Magnitude: 0": the length comes from the components.
+        QCOMPARE(v.Length, 5.0f);
+        QCOMPARE(v.Class, int16_t(1));
+        QVERIFY(IsFalseValue(state().DialogMode));
+    }
+
+    void cancelAndCloseBoxLeaveTheVector_data()
+    {
+        QTest::addColumn<bool>("newVector");
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("properties, Cancel") << false << false;
+        QTest::newRow("properties, close box") << false << true;
+        QTest::newRow("new vector, Cancel") << true << false;
+        QTest::newRow("new vector, close box") << true << true;
+    }
+    void cancelAndCloseBoxLeaveTheVector()
+    {
+        QFETCH(bool, newVector);
+        QFETCH(bool, closeBox);
+        openProperties2D(vector(1, 2, 3, 4, 2));
+        state().DialogMode = newVector ? TrueValue() : FalseValue();
+        OnNextModal<VectorProp>([closeBox](VectorProp* d) {
+            d->txtX->setText(QStringLiteral("9"));
+            if (closeBox)
+                d->close();
+            else
+                QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        });
+        ShowVectorProp();
+        // False: the window neither appends a record nor takes the typed 9.
+        QVERIFY(IsFalseValue(state().DialogMode));
+        QCOMPARE(state().SelectedVector.X, newVector ? 0.0f : 3.0f);
+        QCOMPARE(state().SelectedVector.TipX, newVector ? 0.0f : 4.0f);
+    }
+
+    void readOnlyVectorAndFixedClass()
+    {
+        openProperties2D(vector(0, 0, 1, 1, 3));  // class 3 is not offered
+        state().DialogResult = FalseValue();
+        state().EditRestricted = true;
+        VectorProp d;
+        for (QWidget* w : std::initializer_list<QWidget*>{d.fraStartingPoint, d.txtSP_X, d.txtEP_Y, d.txtX,
+                                                           d.lblMagnitude, d.cmbVectorClass, d.lblVectorClass})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY(d.cmdOK->isEnabled());
+        // The vector's own class is still shown.
+        QCOMPARE(items(d.cmbVectorClass), (QStringList{"Normal", "Resultant", "Initial Velocity"}));
+        QCOMPARE(d.cmbVectorClass->currentText(), QStringLiteral("Initial Velocity"));
+    }
+
+    void newVectorStartsFromAClearedRecord_data()
+    {
+        QTest::addColumn<QList<int>>("allowed");
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<int>("cls");
+        QTest::newRow("first allowed") << QList<int>{4, 9} << QStringList{"Initial Position", "Force"} << 4;
+        QTest::newRow("none allowed") << QList<int>{} << QStringList{} << 1;
+    }
+    void newVectorStartsFromAClearedRecord()
+    {
+        QFETCH(QList<int>, allowed);
+        QFETCH(QStringList, list);
+        QFETCH(int, cls);
+        ProgramState& s = state();
+        s.SelectedVector = vector(7, 7, 7, 7, 0);  // left from an earlier vector, no valid class
+        s.DialogMode = TrueValue();
+        s.ActiveDimension = 3;
+        DynamicArray& a = s.AllowedClasses;
+        a.Redim(10);
+        for (int c : allowed) a.set(c, TrueValue());
+        OnNextModal<VectorProp>([list](VectorProp* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("New Vector"));
+            QCOMPARE(d->lblVectorProp->text(), QStringLiteral("Set the properties of the new vector."));
+            QCOMPARE(d->lblMagnitude->text(), QStringLiteral("Magnitude: 0"));
+            QCOMPARE(d->txtSP_X->text(), QStringLiteral("0"));
+            QCOMPARE(items(d->cmbVectorClass), list);
+            QVERIFY(d->txtZ->isEnabled());  // a 3D window
+            d->txtSP_Z->setText(QStringLiteral("1"));
+            d->txtZ->setText(QStringLiteral("2"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        ShowVectorProp();
+        const VectorRecord& v = s.SelectedVector;
+        QCOMPARE(v.Class, int16_t(cls));
+        QCOMPARE(v.TailX, 0.0f);
+        QCOMPARE(v.TipZ, 3.0f);
+        QCOMPARE(v.Length, 2.0f);
+        QVERIFY(IsTrueValue(s.DialogMode));  // the window appends the record
+    }
+
+    void undoBringsBackTheVector()
+    {
+        openProperties2D(vector(1, 1, 3, 4, 2));
+        VectorProp d;
+        d.txtEP_X->setText(QStringLiteral("10"));
+        d.cmbVectorClass->setCurrentIndex(0);
+        QTest::mouseClick(d.cmdUndo, Qt::LeftButton);
+        QCOMPARE(d.txtEP_X->text(), QStringLiteral("4"));
+        QCOMPARE(d.txtX->text(), QStringLiteral("3"));
+        QCOMPARE(d.lblMagnitude->text(), QStringLiteral("Magnitude: 5"));
+        QCOMPARE(d.cmbVectorClass->currentText(), QStringLiteral("Resultant"));
+    }
+
+    // ---- Move Vector and Scalar Multiple ----
+
+    void moveGivesTheShift_data()
+    {
+        QTest::addColumn<int>("dimension");
+        QTest::addColumn<float>("z");
+        QTest::newRow("2D keeps Z at 0") << 2 << 0.0f;
+        QTest::newRow("3D") << 3 << 2.0f;
+    }
+    void moveGivesTheShift()
+    {
+        QFETCH(int, dimension);
+        QFETCH(float, z);
+        state().ActiveDimension = int16_t(dimension);
+        state().DialogMode = QVariant::fromValue<int16_t>(3);
+        bool zEnabled = true;
+        OnNextModal<MoveVector>([&zEnabled](MoveVector* d) {
+            zEnabled = d->txtZ->isEnabled() && d->lblZ->isEnabled();
+            d->txtX->setText(QStringLiteral("2x"));
+            d->txtY->setText(QStringLiteral("-1.5"));
+            d->txtZ->setText(QStringLiteral("2"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        ShowMoveVector();
+        QCOMPARE(zEnabled, dimension == 3);
+        const vecmath::FreeVector& shift = state().VectorA;
+        QCOMPARE(shift.X, 2.0f);
+        QCOMPARE(shift.Y, -1.5f);
+        QCOMPARE(shift.Z, z);
+        QCOMPARE(shift.Length, std::sqrt(4.0f + 2.25f + z * z));
+        QCOMPARE(state().DialogMode.toInt(), 3);
+    }
+
+    void scalarGivesTheFactor()
+    {
+        state().DialogMode = QVariant::fromValue<int16_t>(4);
+        OnNextModal<ScalarM>([](ScalarM* d) {
+            QCOMPARE(d->txtScalarM->text(), QStringLiteral("1"));
+            QCOMPARE(d->txtScalarM->maxLength(), 4);
+            QCOMPARE(frame::HelpContextOf(d), 22);
+            d->txtScalarM->setText(QStringLiteral("2x"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        ShowScalarM();
+        QCOMPARE(state().ScalarFactor, 2.0);
+        QCOMPARE(state().DialogMode.toInt(), 4);
+    }
+
+    void moveAndScalarCancelled_data()
+    {
+        QTest::addColumn<bool>("scalar");
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("move, Cancel") << false << false;
+        QTest::newRow("move, close box") << false << true;
+        QTest::newRow("scalar, Cancel") << true << false;
+        QTest::newRow("scalar, close box") << true << true;
+    }
+    void moveAndScalarCancelled()
+    {
+        QFETCH(bool, scalar);
+        QFETCH(bool, closeBox);
+        ProgramState& s = state();
+        s.ActiveDimension = 2;
+        s.DialogMode = QVariant::fromValue<int16_t>(scalar ? 4 : 3);
+        s.VectorA = vecmath::FreeVector{};
+        s.ScalarFactor = 0.0;
+        auto finish = [closeBox](QDialog* d, QPushButton* cancel) {
+            if (closeBox)
+                d->close();
+            else
+                QTest::mouseClick(cancel, Qt::LeftButton);
+        };
+        if (scalar) {
+            OnNextModal<ScalarM>([&](ScalarM* d) {
+                d->txtScalarM->setText(QStringLiteral("3"));
+                finish(d, d->cmdCancel);
+            });
+            ShowScalarM();
+        } else {
+            OnNextModal<MoveVector>([&](MoveVector* d) {
+                d->txtX->setText(QStringLiteral("3"));
+                finish(d, d->cmdCancel);
+            });
+            ShowMoveVector();
+        }
+        // The window applies nothing for mode 0.
+        QCOMPARE(s.DialogMode.toInt(), 0);
+        QCOMPARE(s.VectorA.X, 0.0f);
+        QCOMPARE(s.ScalarFactor, 0.0);
+    }
+
+private:
+    std::unique_ptr<ShellFixture> shell;
+};
+
+QTEST_MAIN(TestVectorDialogs)
+#include "tst_vectordialogs.moc"

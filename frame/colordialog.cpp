@@ -1,0 +1,32 @@
+#include "colordialog.h"
+
+#include <QApplication>
+#include <QColorDialog>
+
+namespace frame {
+namespace {
+ColorDialogProvider* installed = nullptr;
+}
+
+std::optional<ColorRef> ColorDialogProvider::chooseColor(const ColorDialogCall& call)
+{
+    QColorDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("ColorDialog"));
+    dialog.setWindowTitle(call.title);
+    // Qt's dialog always shows its custom colours; only the starting colour is a choice.
+    if (call.flags & cdlCCRGBInit) dialog.setCurrentColor(ToQColor(call.initialColor));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return FromQColor(dialog.selectedColor());
+}
+
+ColorDialogProvider& colorDialogs()
+{
+    static ColorDialogProvider real;
+    return installed ? *installed : real;
+}
+
+void setColorDialogProvider(ColorDialogProvider* provider) { installed = provider; }
+
+std::optional<ColorRef> ShowColorDialog(const ColorDialogCall& call) { return colorDialogs().chooseColor(call); }
+
+}  // namespace frame
