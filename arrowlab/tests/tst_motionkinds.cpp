@@ -320,16 +320,34 @@ private slots:
         KindsFixture f;
         frmApply2d* w = f.open2D(3);
         const VectorRecord p = w->Vector(2);
-        // Events run during the run: timers fire at every step.
+        // Events run during the run: timers fire at every step, and another window that
+        // asks for a repaint gets it.
+        frmApply2d* other = f.open2D(1);
+        f.main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        f.box()->RebuildToolBox();
+        struct PaintCounter : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint) ++count;
+                return false;
+            }
+        } otherPaints;
+        other->installEventFilter(&otherPaints);
         int ticks = 0;
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&] {
-            if (w->Flag(Running)) ++ticks;
+            if (!w->Flag(Running)) return;
+            ++ticks;
+            other->update();
         });
         tick.start(0);
+        QCoreApplication::processEvents();
+        otherPaints.count = 0;
         f.press(*w, 2);
         tick.stop();
         QVERIFY(ticks >= 60);
+        QVERIFY(otherPaints.count >= 60);
         // y = 5t - 5t^2 passes -30 at t = 3: the first step outside is the 61st.
         QCOMPARE(f.status(), QStringLiteral("Time = 3.05 seconds"));
         QVERIFY(!w->Flag(Running) && !w->Flag(RunRequested));
