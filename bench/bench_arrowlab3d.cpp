@@ -1,11 +1,17 @@
 // The 3D window's re-projection after a change of a vector or of the viewpoint:
 // SetViewpoint with 1000 vectors (two point transforms and one cone clip each), against
-// a plain clear of an image the size of the window's client area.
+// a plain clear of an image the size of the window's client area; and a whole Paint of
+// a 3D addition window with 50 vectors (axes, ticks, arrows, components, the kind's
+// recalculation), against a clear of that window's own image.
 
 #include "camera.h"
+#include "frmapply3d.h"
+#include "state.h"
 
 #include <QImage>
 #include <QTest>
+
+#include <memory>
 
 #include <vector>
 
@@ -56,10 +62,34 @@ private slots:
         QBENCHMARK { camera_.SetViewpoint(25.0f, 25.0f, 25.0f, vectors_); }
     }
 
+    void paintWindowWith50Vectors_data()
+    {
+        QTest::addColumn<bool>("baseline");
+        QTest::newRow("clear of the window's image") << true;
+        QTest::newRow("Paint") << false;
+    }
+
+    void paintWindowWith50Vectors()
+    {
+        QFETCH(bool, baseline);
+        ResetState();
+        state().DialogResult = QVariant::fromValue<int16_t>(1);  // kind 2
+        auto w = std::make_unique<frmApply3d>();
+        w->VectorList.assign(vectors_.begin(), vectors_.begin() + 50);
+        w->Paint();
+        QCOMPARE(w->VectorCount(), 51);  // and the Resultant
+        frame::Canvas& c = w->canvas();
+        if (baseline) {
+            QBENCHMARK { c.Cls(); }
+        } else {
+            QBENCHMARK { w->Paint(); }
+        }
+    }
+
 private:
     std::vector<VectorRecord> vectors_;
     Camera3D camera_;
 };
 
-QTEST_APPLESS_MAIN(BenchArrowlab3d)
+QTEST_MAIN(BenchArrowlab3d)
 #include "bench_arrowlab3d.moc"

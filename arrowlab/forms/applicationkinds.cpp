@@ -1,6 +1,7 @@
 #include "applicationkinds.h"
 
 #include "helpers.h"
+#include "kinds3d.h"
 #include "motionkinds.h"
 #include "pmenu.h"
 #include "state.h"
@@ -15,6 +16,9 @@ void SendKindMessage(VectorWindow& w, int16_t message)
     switch (w.Kind) {
     case 1:
         Addition2DKind(w, message);
+        break;
+    case 2:
+        Addition3DKind(w, message);
         break;
     case 3: Acceleration2DKind(w, message); break;
     case 4: Acceleration3DKind(w, message); break;

@@ -115,6 +115,9 @@ Arrowlab::Arrowlab(QWidget* parent) : QMainWindow(parent)
 
 Arrowlab::~Arrowlab()
 {
+    // The MDI area announces its windows' going while the base class deletes it, after
+    // this window's own members are gone.
+    disconnect(mdi_, nullptr, this, nullptr);
     if (frame::frameState().MainForm == this) frame::frameState().MainForm = nullptr;
 }
 

@@ -1,10 +1,16 @@
 #include "shellcommands.h"
 
+#include "chviewpoint.h"
+#include "frmapply3d.h"
 #include "frmoptions.h"
+#include "movevector.h"
 #include "runtutorial.h"
+#include "scalarm.h"
 #include "selectapp.h"
 #include "tutorial.h"
 #include "twovectoroperations.h"
+#include "vectorprop.h"
+#include "windowprop.h"
 
 namespace arrowlab {
 
@@ -16,13 +22,16 @@ MenuCommand CrossProductsCommand() { return [] { RunTwoVectorOperation(TwoVector
 MenuCommand DotProductsCommand() { return [] { RunTwoVectorOperation(TwoVectorOperation::DotProducts); }; }
 MenuCommand OptionsCommand() { return ShowOptions; }
 
-MenuCommand VectorPropertiesDialog() { return {}; }
-MenuCommand MoveVectorDialog() { return {}; }
-MenuCommand ScalarMultipleDialog() { return {}; }
-MenuCommand WindowPropertiesDialog() { return {}; }
-MenuCommand ChangeViewpointDialog() { return {}; }
+MenuCommand VectorPropertiesDialog() { return ShowVectorProp; }
+MenuCommand MoveVectorDialog() { return ShowMoveVector; }
+MenuCommand ScalarMultipleDialog() { return ShowScalarM; }
+MenuCommand WindowPropertiesDialog() { return ShowWindowProp; }
+MenuCommand ChangeViewpointDialog() { return ShowChViewPoint; }
 
-std::function<VectorWindow*()> New3DWindowFactory() { return {}; }
+std::function<VectorWindow*()> New3DWindowFactory()
+{
+    return [] { return new frmApply3d; };
+}
 
 void InitTutorialTables() { InitTutorialTitles(); }
 

@@ -1,0 +1,31 @@
+#include "resultant3d.h"
+
+namespace arrowlab {
+
+void UpdateResultant3D(VectorList& list)
+{
+    float sumX = 0.0f;
+    float sumY = 0.0f;
+    float sumZ = 0.0f;
+    VectorRecord* resultant = nullptr;
+    for (VectorRecord& v : list) {
+        if (v.Class == ClassResultant) {
+            resultant = &v;
+            continue;
+        }
+        sumX += v.X;
+        sumY += v.Y;
+        sumZ += v.Z;
+    }
+    if (!resultant) {
+        list.push_back(VectorRecord{});
+        resultant = &list.back();
+        resultant->Class = ClassResultant;
+    }
+    resultant->X = sumX;
+    resultant->Y = sumY;
+    resultant->Z = sumZ;
+    UpdateFromComponents(*resultant);
+}
+
+}  // namespace arrowlab
