@@ -1,8 +1,8 @@
 #pragma once
 // What the moving and cross-product kinds need of a vector window beyond the message
 // protocol: the visible part, the picture rebuilt, the ball and the dots of its path.
-// A 2D window is reached through an adapter (motionkinds.cpp); any other window (the 3D
-// window) offers these by deriving from KindView itself.
+// The 2D and 3D windows are reached through adapters (motionkinds.cpp); any other window
+// may offer these by deriving from KindView itself.
 
 #include "camera.h"
 #include "colors.h"

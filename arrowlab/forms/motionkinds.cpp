@@ -4,6 +4,7 @@
 #include "applicationkinds.h"
 #include "dialogs.h"
 #include "frmapply2d.h"
+#include "frmapply3d.h"
 #include "helpers.h"
 #include "kindview.h"
 #include "numbers.h"
@@ -16,6 +17,7 @@
 #include "vectorwindow.h"
 
 #include <QAction>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -81,6 +83,81 @@ public:
 
 private:
     frmApply2d& w_;
+};
+
+// The ball the 3D window shows: a yellow disc with a black border.
+class BallShape : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(Qt::black);
+        p.setBrush(QColor(255, 255, 0));
+        p.drawEllipse(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// The 3D window's view: the ball is a disc of our own on the image of vector 2.
+class View3D final : public KindView {
+public:
+    explicit View3D(frmApply3d& w) : w_(w) {}
+    float VisibleWidth() const override { return w_.Camera.WindowScale().Width; }
+    float VisibleHeight() const override { return -w_.Camera.WindowScale().Height; }
+    bool PointInside(float x, float y, float z) const override
+    {
+        const auto p = ProjectWorldPoint(w_.Camera, x, y, z);
+        return p && InsideScale(w_.Camera.WindowScale(), p->X, p->Y);
+    }
+    bool BallInside() const override
+    {
+        const auto& projected = w_.Camera.ProjectedVectors;
+        if (projected.size() < 2) return false;
+        const ProjectedArrow& p = projected[1];
+        return p.ClipCode >= 1 && InsideScale(w_.Camera.WindowScale(), p.EndX, p.EndY);
+    }
+    void Redraw() override
+    {
+        w_.Reproject();
+        w_.Paint();
+    }
+    void PlaceBall(bool show) override
+    {
+        const auto& projected = w_.Camera.ProjectedVectors;
+        if (projected.size() < 2) return;
+        if (!ball_) {
+            ball_ = new BallShape(&w_);
+            ball_->setObjectName(QStringLiteral("Shape1"));
+            ball_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            ball_->resize(kBallPixels, kBallPixels);
+        }
+        const QPointF at = w_.ToClientPixel(projected[1].EndX, projected[1].EndY);
+        if (std::isfinite(at.x()) && std::isfinite(at.y()) && std::fabs(at.x()) < 1e6 && std::fabs(at.y()) < 1e6) {
+            const QPoint centre = w_.ClientRect().topLeft() + QPoint(int(std::lround(at.x())), int(std::lround(at.y())));
+            ball_->move(centre - QPoint(ball_->width() / 2, ball_->height() / 2));
+        }
+        if (show) {
+            ball_->resize(kBallPixels, kBallPixels);
+            ball_->show();
+            ball_->raise();
+        }
+    }
+    void PathDot(float x, float y, float z, frame::ColorRef color, int16_t width) override
+    {
+        const auto p = ProjectWorldPoint(w_.Camera, x, y, z);
+        if (!p) return;
+        frame::Canvas& c = w_.canvas();
+        c.SetDrawMode(frame::vbCopyPen);
+        c.SetDrawWidth(width);
+        c.PSet(p->X, p->Y, color);
+        c.SetDrawWidth(1);
+    }
+
+private:
+    frmApply3d& w_;
+    QPointer<QWidget> ball_;
 };
 
 // ---- Shared pieces ----
@@ -571,9 +648,12 @@ KindView* KindViewOf(VectorWindow& w)
     if (auto* own = dynamic_cast<KindView*>(&w)) return own;
     KindRunState& rs = RunStateOf(w);
     if (!rs.Adapter) {
-        auto* two = qobject_cast<frmApply2d*>(&w);
-        if (!two) return nullptr;
-        rs.Adapter = std::make_shared<View2D>(*two);
+        if (auto* two = qobject_cast<frmApply2d*>(&w))
+            rs.Adapter = std::make_shared<View2D>(*two);
+        else if (auto* three = qobject_cast<frmApply3d*>(&w))
+            rs.Adapter = std::make_shared<View3D>(*three);
+        else
+            return nullptr;
     }
     return rs.Adapter.get();
 }

@@ -5,6 +5,7 @@
 
 #include "arrowlabfixture.h"
 #include "frmapply2d.h"
+#include "frmapply3d.h"
 #include "kindview.h"
 #include "motionkinds.h"
 #include "numbers.h"
@@ -112,6 +113,18 @@ struct KindsFixture : ShellFixture {
         box()->RebuildToolBox();
         return w;
     }
+    frmApply3d* openReal3D(int kind)
+    {
+        state().DialogResult = QVariant::fromValue<int16_t>(static_cast<int16_t>(kind - 1));
+        auto* w = new frmApply3d;
+        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        main->mdiArea()->setActiveSubWindow(sub);
+        w->ActivateSteps();
+        box()->RebuildToolBox();
+        return w;
+    }
     ToolBox* box()
     {
         ShowToolBox();
@@ -126,6 +139,8 @@ struct KindsFixture : ShellFixture {
         b->click();
         if (auto* two = qobject_cast<frmApply2d*>(&w)) {
             two->DrainCommands();
+        } else if (auto* three = qobject_cast<frmApply3d*>(&w)) {
+            three->DrainCommands();
         } else {
             w.Tag.clear();
             w.MessageArg1 = i;
@@ -614,6 +629,59 @@ private slots:
         QCOMPARE(w->Vector(4).Class, ClassCrossProduct);
         QCOMPARE(w->Vector(4).Z, 1.0f);
         QCOMPARE(w->Vector(3).Class, ClassNormal);
+    }
+
+    // The same kinds in the program's own 3D window.
+    void acceleration3DInTheWindow()
+    {
+        KindsFixture f;
+        frmApply3d* w = f.openReal3D(4);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Acceleration - 3D"));
+        QCOMPARE(frame::HelpContextOf(w), 12);
+        auto* ball = w->findChild<QWidget*>(QStringLiteral("Shape1"));
+        QVERIFY(ball);
+        QVERIFY(ball->isVisible());
+        const ProjectedArrow& p2 = w->Camera.ProjectedVectors.at(1);
+        const QPointF tip = w->ToClientPixel(p2.EndX, p2.EndY);
+        QCOMPARE(ball->pos() + QPoint(8, 8), w->ClientRect().topLeft() + QPoint(int(std::lround(tip.x())), int(std::lround(tip.y()))));
+
+        f.press(*w, 3);
+        QCOMPARE(w->Vector(2).TipX, 5.25f);
+        QCOMPARE(w->Vector(2).TipZ, 0.25f);
+        QCOMPARE(f.status(), QStringLiteral("Time = 0.05 seconds"));
+        // The path is drawn in the position's colour somewhere in the picture.
+        const frame::ColorRef path = ColorFromTriple(state().ClassColorTable[4]);
+        const auto end = ProjectWorldPoint(w->Camera, 5 + 5 * 1.0f, 5 * 1.0f - 4.9f, 5 * 1.0f);
+        QVERIFY(end);
+        QCOMPARE(w->canvas().Point(end->X, end->Y), path);
+        f.press(*w, 4);
+        QCOMPARE(w->Vector(2).TipX, 5.0f);
+
+        const VectorRecord p = w->Vector(2);
+        f.press(*w, 2);
+        QCOMPARE(f.status(), QStringLiteral("Time = 2.45 seconds"));
+        QVERIFY(same(w->Vector(2), p));
+        QVERIFY(!w->Flag(Running));
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void crossProductInTheWindow()
+    {
+        KindsFixture f;
+        frmApply3d* w = f.openReal3D(6);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Cross Products - 3D"));
+        QCOMPARE(w->VectorCount(), 3);
+        QCOMPARE(w->Vector(3).Class, ClassCrossProduct);
+        QCOMPARE(w->Vector(3).X, -54.0f);
+        QCOMPARE(w->Vector(3).Y, -28.0f);
+        QCOMPARE(w->Vector(3).Z, 114.0f);
+        // Projected in the paint that made it.
+        QCOMPARE(w->Camera.ProjectedVectors.size(), std::size_t(3));
+        setVector(*w, 1, 1, 0, 0);
+        setVector(*w, 2, 0, 1, 0);
+        f.press(*w, 2);
+        QCOMPARE(w->Vector(3).Z, 1.0f);
+        QCOMPARE(w->Vector(3).Length, 1.0f);
     }
 
     void forcesOneForce()
