@@ -2,6 +2,7 @@
 
 #include "helpers.h"
 #include "kinds3d.h"
+#include "motionkinds.h"
 #include "pmenu.h"
 #include "state.h"
 #include "vectorwindow.h"
@@ -19,6 +20,11 @@ void SendKindMessage(VectorWindow& w, int16_t message)
     case 2:
         Addition3DKind(w, message);
         break;
+    case 3: Acceleration2DKind(w, message); break;
+    case 4: Acceleration3DKind(w, message); break;
+    case 5: ProjectileMotionKind(w, message); break;
+    case 6: CrossProductsKind(w, message); break;
+    case 7: ForcesKind(w, message); break;
     default:
         break;
     }
