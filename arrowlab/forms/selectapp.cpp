@@ -140,11 +140,14 @@ void NewApplication()
         s.VectorWindows2D << window;
     }
     if (window) {
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(window);
+        // The window's designed outer size, given before the workspace places it: placed at a
+        // smaller size and grown afterwards it would reach past the workspace's edge.
+        auto* sub = new QMdiSubWindow;
+        sub->setWidget(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowIcon(window->windowIcon());
-        // The window's designed outer size.
         sub->resize(frame::platform::TwipsToPixelsX(6504), frame::platform::TwipsToPixelsY(6072));
+        main->mdiArea()->addSubWindow(sub);
         window->show();
         main->mdiArea()->setActiveSubWindow(sub);
     }

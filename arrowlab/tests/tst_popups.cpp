@@ -299,6 +299,28 @@ private slots:
         QCOMPARE(forces->Kind, int16_t(7));
         QCOMPARE(forces->windowTitle(), QStringLiteral("Forces - 2D"));
     }
+
+    // New windows are placed at their full size, so each lands inside the workspace while it fits.
+    void newWindowsStayInsideTheWorkspace()
+    {
+        ShellFixture f;
+        QMdiArea* area = f.main->mdiArea();
+        for (int n = 1; n <= 3; ++n) {
+            whenModal<SelectApp>([](SelectApp* d) {
+                d->lstApplications->setCurrentRow(0);
+                d->cmdSelect->setEnabled(true);
+                d->cmdSelect->click();
+            });
+            f.main->findChild<QAction*>(QStringLiteral("mnuArrowlabNewApp"))->trigger();
+            QCOMPARE(area->subWindowList().size(), n);
+            const QRect placed = area->subWindowList().last()->geometry();
+            QCOMPARE(placed.size(), QSize(frame::platform::TwipsToPixelsX(6504), frame::platform::TwipsToPixelsY(6072)));
+            QVERIFY2(area->viewport()->rect().contains(placed),
+                     qPrintable(QStringLiteral("window %1 at %2,%3 %4x%5 in %6x%7").arg(n).arg(placed.x()).arg(placed.y())
+                                    .arg(placed.width()).arg(placed.height()).arg(area->viewport()->width())
+                                    .arg(area->viewport()->height())));
+        }
+    }
 };
 
 QTEST_MAIN(TestPopups)
