@@ -91,6 +91,10 @@ void Orbitary::buildControls()
     }
     frame::MoveTwips(lblCurrentDate, 120, 120);
     frame::MoveTwips(lblViewpoint, 120, 432);
+    // The design captions are no date and no viewpoint: the labels show once the system
+    // has filled them, so the window shown during start-up does not flash them.
+    lblCurrentDate->hide();
+    lblViewpoint->hide();
 
     chkPause = new QCheckBox(QStringLiteral("&Pause"), picOrbitary);
     chkPause->setObjectName(QStringLiteral("chkPause"));
@@ -401,6 +405,7 @@ void Orbitary::SetPictureOnTop(int16_t element, bool front)
 
 void Orbitary::ShowCurrentDate(const QString& text)
 {
+    lblCurrentDate->show();
     if (lblCurrentDate->text() == text) return;
     lblCurrentDate->setText(text);
     lblCurrentDate->adjustSize();
@@ -410,6 +415,7 @@ void Orbitary::ShowViewpoint(const QString& text)
 {
     lblViewpoint->setText(text);
     lblViewpoint->adjustSize();
+    lblViewpoint->show();
 }
 
 void Orbitary::SetViewItems(const QStringList& names)
