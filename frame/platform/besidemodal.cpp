@@ -72,17 +72,26 @@ QRect besideBox(const QRect& box, QSize size, const QRect& screen)
     return QRect(QPoint(screen.right() + 1 - size.width(), screen.bottom() + 1 - size.height()), size);
 }
 
-}  // namespace
-
-bool ShowBesideModalBox(QWidget* window)
+// True when owner is child, or owns it through parents that may be other windows.
+bool owns(const QWidget* owner, const QWidget* child)
 {
-    if (!window) return false;
+    for (const QWidget* w = child; w; w = w->parentWidget())
+        if (w == owner) return true;
+    return false;
+}
+
+// The open box the window is to stay usable beside, if any. A box the window owns (one
+// raised while the window was active) is left alone: made the box's companion, each
+// would own the other, and the window system would walk that loop for ever.
+QWidget* waitingBox(QWidget* window)
+{
     QWidget* box = QApplication::activeModalWidget();
-    if (!box || box == window || box->isAncestorOf(window) || window->isAncestorOf(box)) {
-        window->show();
-        return false;
-    }
-    window->winId();  // the platform window exists from here on
+    if (!box || owns(box, window) || owns(window, box)) return nullptr;
+    return box;
+}
+
+void placeBeside(QWidget* window, const QWidget* box)
+{
     const QScreen* screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), window->size());
     // Place the frame, so the title bar of a decorated window stays clear of the box too.
@@ -92,10 +101,40 @@ bool ShowBesideModalBox(QWidget* window)
                          window->frameGeometry().bottom() - window->geometry().bottom());
     const QRect place = besideBox(box->frameGeometry(), window->size().grownBy(frame), area);
     window->setGeometry(place.marginsRemoved(frame));
-    window->show();
-    // The box's modality spares the windows that belong to the box.
+}
+
+// The box's modality spares the windows that belong to the box.
+void belongToBox(QWidget* window, QWidget* box)
+{
     if (QWindow* handle = window->windowHandle()) handle->setTransientParent(box->windowHandle());
     if (!box->findChild<QObject*>(kBoxWatchName, Qt::FindDirectChildrenOnly)) new BoxWatch(window, box);
+}
+
+}  // namespace
+
+bool ShowBesideModalBox(QWidget* window)
+{
+    if (!window) return false;
+    QWidget* box = waitingBox(window);
+    if (!box) {
+        window->show();
+        return false;
+    }
+    window->winId();  // the platform window exists from here on
+    placeBeside(window, box);
+    window->show();
+    belongToBox(window, box);
+    return true;
+}
+
+bool KeepBesideModalBox(QWidget* window)
+{
+    if (!window || !window->isVisible()) return false;
+    QWidget* box = waitingBox(window);
+    if (!box || !box->windowHandle()) return false;
+    // Left where the user put it unless it would cover the box.
+    if (window->frameGeometry().intersects(box->frameGeometry())) placeBeside(window, box);
+    belongToBox(window, box);
     return true;
 }
 

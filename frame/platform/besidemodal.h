@@ -15,4 +15,9 @@ namespace frame::platform {
 // open.
 bool ShowBesideModalBox(QWidget* window);
 
+// For a window already open when a modal box opens (the box blocks it): makes it a
+// companion of the box as above, moved beside the box only when it covers it. Returns
+// true when it did.
+bool KeepBesideModalBox(QWidget* window);
+
 }  // namespace frame::platform

@@ -2,6 +2,7 @@
 
 #include "besidemodal.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -96,6 +97,14 @@ QList<HelpTopic> ParseHelpTopics(const QString& html)
         topics << t;
     }
     return topics;
+}
+
+bool HelpWindow::event(QEvent* event)
+{
+    // A box opened while the help is open (such as one whose Help button opened it and
+    // which then asks again) would leave the help dead until it closes.
+    if (event->type() == QEvent::WindowBlocked) KeepBesideModalBox(this);
+    return QWidget::event(event);
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)

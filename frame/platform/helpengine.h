@@ -70,6 +70,9 @@ public:
     QLineEdit* searchField() const { return search_; }
     QLabel* noteLabel() const { return note_; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void fillTopicList(const QString& filter);
     void showPage();

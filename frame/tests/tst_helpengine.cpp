@@ -153,6 +153,119 @@ private slots:
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowHandle()->transientParent(), owner.windowHandle());
     }
+
+    // A box whose Help button closes it, opens help and asks again: the help is already
+    // open when the box comes back, and must stay usable beside it.
+    void helpAlreadyOpenStaysUsableWhenABoxOpens()
+    {
+        QWidget owner;
+        owner.setGeometry(0, 0, 700, 500);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QVERIFY(helpEngine().winHelp(&owner, file, HELP_CONTEXT, 1));
+        HelpWindow* w = CurrentHelpWindow();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        QDialog box(&owner);
+        box.setGeometry(w->geometry().center().x() - 150, w->geometry().center().y() - 100, 300, 200);
+        box.setModal(true);
+        QLabel prompt(QStringLiteral("Enter a value."), &box);
+
+        bool finderOpened = false;
+        bool besideBox = false;
+        QTimer::singleShot(0, &box, [&] {
+            besideBox = !w->frameGeometry().intersects(box.frameGeometry());
+            auto* topics = w->findChild<QPushButton*>(QStringLiteral("cmdTopics"));
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, topics->mapTo(w, topics->rect().center()));
+            finderOpened = w->topicList()->isVisible();
+            box.accept();
+        });
+        box.exec();
+
+        QVERIFY(finderOpened);
+        QVERIFY(besideBox);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowHandle()->transientParent(), owner.windowHandle());
+    }
+
+    // A message box raised while the help is the active window belongs to the help (a
+    // timer's "time is up", say). Making the help its companion would make each the
+    // other's owner: the window system then loops for ever on the next click.
+    void aBoxOwnedByTheHelpLeavesItsOwnerAlone()
+    {
+        QWidget owner;
+        owner.setGeometry(0, 0, 700, 500);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QVERIFY(helpEngine().winHelp(&owner, file, HELP_CONTEXT, 1));
+        HelpWindow* w = CurrentHelpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        auto* box = new QDialog(w);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setGeometry(w->geometry().center().x() - 80, w->geometry().center().y() - 40, 160, 80);
+        box->setModal(true);
+        bool ownersEnd = false;
+        QTimer::singleShot(0, box, [&, box] {
+            // Up the owners from the box, a loop would never reach the top.
+            int steps = 0;
+            for (QWindow* up = box->windowHandle(); up && steps < 10; up = up->transientParent()) ++steps;
+            ownersEnd = steps < 10;
+            box->accept();
+        });
+        box->exec();
+
+        QVERIFY(ownersEnd);
+        QCOMPARE(w->windowHandle()->transientParent(), owner.windowHandle());
+    }
+
+    // Help opened from a dialog that then asks something in a box of its own: usable
+    // while the inner box waits, and again once only the dialog waits.
+    void helpStaysUsableThroughABoxOpenedFromTheDialog()
+    {
+        QWidget owner;
+        owner.setGeometry(0, 0, 700, 500);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QDialog dialog(&owner);
+        dialog.setGeometry(20, 20, 300, 200);
+        dialog.setModal(true);
+        QLabel list(QStringLiteral("Vertices"), &dialog);
+
+        auto clickTopicsThenContents = [](HelpWindow* w) {
+            auto click = [w](const char* name) {
+                auto* button = w->findChild<QPushButton*>(QLatin1String(name));
+                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, button->mapTo(w, button->rect().center()));
+            };
+            click("cmdTopics");
+            const bool finder = w->topicList()->isVisible();
+            click("cmdContents");
+            return finder && !w->topicList()->isVisible();
+        };
+        bool usableOverInner = false;
+        bool usableAfterInner = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            helpEngine().winHelp(&owner, file, HELP_CONTEXT, 1);
+            HelpWindow* w = CurrentHelpWindow();
+            if (!w) return dialog.reject();
+            QDialog inner(&dialog);
+            inner.setGeometry(60, 60, 300, 150);
+            inner.setModal(true);
+            QLabel prompt(QStringLiteral("New X:"), &inner);
+            QTimer::singleShot(0, &inner, [&] {
+                usableOverInner = clickTopicsThenContents(w);
+                inner.accept();
+            });
+            inner.exec();
+            usableAfterInner = clickTopicsThenContents(w);
+            dialog.accept();
+        });
+        dialog.exec();
+
+        QVERIFY(usableOverInner);
+        QVERIFY(usableAfterInner);
+    }
 };
 
 QTEST_MAIN(TestHelpEngine)

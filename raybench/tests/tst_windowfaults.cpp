@@ -142,6 +142,9 @@ void TestWindowFaults::gameKeepsGlassThroughShrinkAndRegrow()
     QVERIFY(game);
     QMdiSubWindow* sub = game->subWindow();
     const QSize full = sub->size();
+    // The beam is placed at random and may start inside the glass (the window is bare
+    // when it is placed): the scene alone, so its line and dot cannot cover the pixels read.
+    RedrawGameScene(*game);
     // The default game's quadrilateral of index 1.24 lies at x 190 to 320.
     const QPoint inside(290, 50);
     QCOMPARE(game->gameCanvas().PixelColor(inside.x(), inside.y()), SceneColors::TransparentFill);
