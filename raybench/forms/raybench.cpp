@@ -10,6 +10,7 @@
 #include "frmabout.h"
 #include "helpers.h"
 #include "mdiwindows.h"
+#include "menus.h"
 #include "options.h"
 #include "platform/process.h"
 #include "platform/windows.h"
@@ -36,28 +37,9 @@ using frame::platform::TwipsToPixelsY;
 
 namespace {
 
-QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {})
-{
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
-    return item;
-}
-
-QAction* addSeparator(QMenu* menu, const char* name)
-{
-    QAction* item = menu->addSeparator();
-    item->setObjectName(QString::fromLatin1(name));
-    return item;
-}
-
-QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption)
-{
-    QMenu* menu = bar->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
+using frame::addItem;
+using frame::addMenu;
+using frame::addSeparator;
 
 QKeySequence ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
 
