@@ -170,30 +170,7 @@ void Arrowlab::buildMenus()
     connect(about, &QAction::triggered, this, &Arrowlab::about);
 }
 
-void Arrowlab::buildWindowList()
-{
-    // The Window menu ends with the open child windows, the active one ticked.
-    for (QAction* item : windowListItems_) delete item;
-    windowListItems_.clear();
-    const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
-    if (!windowListSeparator_) {
-        windowListSeparator_ = mnuWindow->addSeparator();
-        windowListSeparator_->setObjectName(QStringLiteral("mnuWindowListSeparator"));
-    }
-    windowListSeparator_->setVisible(!windows.isEmpty());
-    int number = 0;
-    for (QMdiSubWindow* w : windows) {
-        ++number;
-        QAction* item = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(number).arg(w->windowTitle()));
-        item->setObjectName(QStringLiteral("mnuWindowList%1").arg(number));
-        item->setCheckable(true);
-        item->setChecked(w == mdi_->activeSubWindow());
-        connect(item, &QAction::triggered, this, [this, w] {
-            if (mdi_->subWindowList().contains(w)) mdi_->setActiveSubWindow(w);
-        });
-        windowListItems_ << item;
-    }
-}
+void Arrowlab::buildWindowList() { windowList_.Rebuild(mnuWindow, mdi_); }
 
 void Arrowlab::Arrange(int arrangement) { frame::ArrangeMdiWindows(mdi_, arrangement); }
 
