@@ -1,6 +1,8 @@
 #include "mdiwindows.h"
 
+#include <QAction>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QStyle>
 
@@ -158,6 +160,30 @@ bool MayClose(QWidget* window, CloseQuery& query)
 {
     if (window && window->property(kCloseAgreed).toBool()) return true;
     return query.QueryClose();
+}
+
+void MdiWindowList::Rebuild(QMenu* menu, QMdiArea* area)
+{
+    for (QAction* item : items_) delete item;
+    items_.clear();
+    const QList<QMdiSubWindow*> windows = area->subWindowList();
+    if (!separator_) {
+        separator_ = menu->addSeparator();
+        separator_->setObjectName(QStringLiteral("mnuWindowListSeparator"));
+    }
+    separator_->setVisible(!windows.isEmpty());
+    int number = 0;
+    for (QMdiSubWindow* w : windows) {
+        ++number;
+        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(w->windowTitle()));
+        item->setObjectName(QStringLiteral("mnuWindowList%1").arg(number));
+        item->setCheckable(true);
+        item->setChecked(w == area->activeSubWindow());
+        QObject::connect(item, &QAction::triggered, area, [area, w] {
+            if (area->subWindowList().contains(w)) area->setActiveSubWindow(w);
+        });
+        items_ << item;
+    }
 }
 
 }  // namespace frame

@@ -4,6 +4,8 @@
 
 #include <QMdiArea>
 
+class QAction;
+class QMenu;
 class QMdiSubWindow;
 class QWidget;
 
@@ -51,5 +53,18 @@ bool CloseMdiChildren(QMdiArea* area);
 // For a CloseQuery window's closeEvent: true when CloseMdiChildren has already asked it
 // for this very close; otherwise the window is asked now (it was closed on its own).
 bool MayClose(QWidget* window, CloseQuery& query);
+
+// The list of open child windows at the end of a Window menu: a separator, then one item
+// per window ("&1 Title", ...), the active one ticked; choosing an item activates it.
+class MdiWindowList {
+public:
+    // Replaces the items by the area's windows as they are now; the separator shows only
+    // while there are windows.
+    void Rebuild(QMenu* menu, QMdiArea* area);
+
+private:
+    QAction* separator_ = nullptr;
+    QList<QAction*> items_;
+};
 
 }  // namespace frame

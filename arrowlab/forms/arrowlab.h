@@ -2,6 +2,8 @@
 // arrowlab's main window: the MDI frame holding the vector windows, with its menus and
 // the two-pane status bar along the bottom.
 
+#include "mdiwindows.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -53,8 +55,7 @@ private:
     void about();
 
     QMdiArea* mdi_ = nullptr;
-    QAction* windowListSeparator_ = nullptr;
-    QList<QAction*> windowListItems_;
+    frame::MdiWindowList windowList_;
     bool asking_ = false;
     QPointer<VectorWindow> activeWindow_;
 };

@@ -1,5 +1,6 @@
 #include "pmenu.h"
 
+#include "menus.h"
 #include "shell.h"
 #include "shellcommands.h"
 #include "state.h"
@@ -14,19 +15,8 @@ namespace arrowlab {
 namespace {
 std::unique_ptr<PMenu> holder;
 
-QAction* addItem(QMenu* menu, const char* name, const QString& caption)
-{
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    return item;
-}
-
-QAction* addSeparator(QMenu* menu, const char* name)
-{
-    QAction* item = menu->addSeparator();
-    item->setObjectName(QString::fromLatin1(name));
-    return item;
-}
+using frame::addItem;
+using frame::addSeparator;
 
 QAction* addCheck(QMenu* menu, const char* name, const QString& caption)
 {

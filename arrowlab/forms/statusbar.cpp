@@ -1,5 +1,6 @@
 #include "statusbar.h"
 
+#include "raisedbar.h"
 #include "shell.h"
 #include "twips.h"
 
@@ -10,22 +11,6 @@
 
 namespace arrowlab {
 namespace {
-const QColor kBarGrey(192, 192, 192);
-const QColor kDarkGrey(128, 128, 128);
-const QColor kWhite(255, 255, 255);
-
-QWidget* makeLine(QWidget* parent, int number, const QColor& colour)
-{
-    auto* line = new QWidget(parent);
-    line->setObjectName(QStringLiteral("Line%1").arg(number));
-    line->setAutoFillBackground(true);
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, colour);
-    line->setPalette(pal);
-    line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return line;
-}
-
 QLabel* makePane(QWidget* parent, const char* name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
@@ -49,10 +34,7 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
     // Wide enough for the longest usual position in this font.
     const int fits = lblCurPos->fontMetrics().horizontalAdvance(QStringLiteral("  (-000.000,-000.000)"));
     lblCurPos->resize(std::max(lblCurPos->width(), fits), lblCurPos->height());
-    for (int i = 0; i < 8; ++i) {
-        const bool sunkenSide = (i % 4) < 2;  // top and left lines are grey, bottom and right white
-        Line[static_cast<std::size_t>(i)] = makeLine(this, i + 1, sunkenSide ? kDarkGrey : kWhite);
-    }
+    for (int i = 0; i < 8; ++i) Line[static_cast<std::size_t>(i)] = frame::makeFrameLine(this, i + 1);
     layoutPanes();
 }
 
@@ -66,20 +48,8 @@ void StatusBar::layoutPanes()
     lblStatus->resize(statusWidth, lblStatus->height());
     lblCurPos->move(l + statusWidth, lblCurPos->y());
 
-    auto frameLabel = [this](const QLabel* label, int first) {
-        const int L = label->x();
-        const int T = label->y();
-        const int W = label->width();
-        const int H = label->height();
-        // Each line runs from its first to its last pixel, both included.
-        auto place = [](QWidget* line, int x1, int y1, int x2, int y2) { line->setGeometry(QRect(QPoint(x1, y1), QPoint(x2, y2))); };
-        place(Line[static_cast<std::size_t>(first)], L + 1, T - 1, L + W - 1, T - 1);
-        place(Line[static_cast<std::size_t>(first + 1)], L + 1, T - 1, L + 1, T + H);
-        place(Line[static_cast<std::size_t>(first + 2)], L + 1, T + H - 1, L + W - 1, T + H - 1);
-        place(Line[static_cast<std::size_t>(first + 3)], L + W - 1, T + 2, L + W - 1, T + H);
-    };
-    frameLabel(lblStatus, 0);
-    frameLabel(lblCurPos, 4);
+    frame::framePane(lblStatus, std::span(Line).first<4>());
+    frame::framePane(lblCurPos, std::span(Line).last<4>());
 }
 
 void StatusBar::resizeEvent(QResizeEvent* event)
@@ -92,15 +62,7 @@ void StatusBar::paintEvent(QPaintEvent*)
 {
     // A raised bar: white along the top and left, grey along the right and bottom.
     QPainter p(this);
-    p.fillRect(rect(), kBarGrey);
-    const int w = width();
-    const int h = height();
-    p.setPen(kWhite);
-    p.drawLine(0, 0, w - 1, 0);
-    p.drawLine(0, 0, 0, h - 1);
-    p.setPen(kDarkGrey);
-    p.drawLine(w - 1, 0, w - 1, h - 1);
-    p.drawLine(0, h - 1, w - 1, h - 1);
+    frame::paintRaisedBar(p, rect());
 }
 
 }  // namespace arrowlab

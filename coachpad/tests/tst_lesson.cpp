@@ -1,6 +1,6 @@
 // orbitary's lesson as it is staged: every page of every section plays without a corrupt
-// element, its texts stay on the page and clear of the buttons, its pictures load, and
-// the lesson ends leaving nothing behind.
+// element, its texts stay on the page, clear of the buttons and of each other, its
+// pictures load, and the lesson ends leaving nothing behind.
 
 #include "playerfixture.h"
 
@@ -25,6 +25,22 @@ class TestLesson : public QObject {
             if (!page.contains(l->geometry())) faults << QStringLiteral("T%1 leaves the page").arg(i);
             if (l->geometry().intersects(buttons)) faults << QStringLiteral("T%1 under the buttons").arg(i);
             if (l->text().trimmed().isEmpty()) faults << QStringLiteral("T%1 empty").arg(i);
+        }
+        // Where the letters are, not the label boxes: a table's boxes may overlap while
+        // its words stand apart.
+        const auto ink = [](QLabel* l) {
+            const QRect room(0, 0, l->width(), 10000);
+            return l->fontMetrics()
+                .boundingRect(room, int(l->alignment() & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, l->text())
+                .translated(l->pos());
+        };
+        for (int i = 1; i < p->lbl.size(); ++i) {
+            QLabel* a = p->lblElement(i);
+            if (!a) continue;
+            for (int j = i + 1; j < p->lbl.size(); ++j) {
+                QLabel* b = p->lblElement(j);
+                if (b && ink(a).intersects(ink(b))) faults << QStringLiteral("T%1 runs into T%2").arg(i).arg(j);
+            }
         }
         for (int i = 1; i < p->img.size(); ++i) {
             QLabel* img = p->imgElement(i);

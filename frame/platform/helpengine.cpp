@@ -5,12 +5,14 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
@@ -32,6 +34,22 @@ const char* const kHelpOnHelp =
 
 QPointer<HelpWindow> window;
 
+// A new help window goes to the right edge of the usable area, halfway down, so that it
+// does not cover the menu bar of a program window placed at the top left or maximised,
+// also where no window manager places it. Later the window stays where the user put it.
+// Placed once shown, when the frame around it is known.
+void placeFirstShow(QWidget* help, const QWidget* owner)
+{
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = help->frameGeometry().size() - help->size();
+    const QSize size = help->size().boundedTo(area.size() - frame);
+    help->resize(size);
+    const QSize outer = size + frame;
+    help->move(area.right() + 1 - outer.width(), area.top() + (area.height() - outer.height()) / 2);
+}
+
 class WindowEngine final : public HelpEngine {
 public:
     bool winHelp(QWidget* owner, const QString& helpFile, int32_t command, uint32_t data) override
@@ -44,9 +62,11 @@ public:
             command != HELP_FINDER && command != HELP_KEY)
             return false;
 
+        bool fresh = false;
         if (!window) {
             window = new HelpWindow(owner ? owner->window() : nullptr);
             window->setAttribute(Qt::WA_DeleteOnClose);
+            fresh = true;
         }
         window->openFile(helpFile);
         switch (command) {
@@ -56,7 +76,7 @@ public:
         default: window->showFinder(); break;
         }
         // Help asked for from a waiting box is usable beside it while the box waits.
-        ShowBesideModalBox(window);
+        if (!ShowBesideModalBox(window) && fresh) placeFirstShow(window, owner);
         window->raise();
         window->activateWindow();
         return true;

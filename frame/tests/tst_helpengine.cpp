@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -99,6 +102,32 @@ private slots:
         QVERIFY(w->browser()->toPlainText().contains(missing));
         QVERIFY(helpEngine().winHelp(nullptr, missing, HELP_FINDER, 0));
         QCOMPARE(w->topicList()->count(), 0);
+    }
+
+    // The help opened from a program window that fills the screen leaves its menu bar
+    // free, fits the usable area, and stays where the user moves it.
+    void helpLeavesTheOwnersMenuBarFree()
+    {
+        QMainWindow owner;
+        owner.menuBar()->addMenu(QStringLiteral("&File"));
+        owner.menuBar()->addMenu(QStringLiteral("&Help"));
+        const QRect area = owner.screen()->availableGeometry();
+        owner.setGeometry(area);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+
+        QVERIFY(helpEngine().winHelp(&owner, file, HELP_CONTEXT, 1));
+        HelpWindow* w = CurrentHelpWindow();
+        QVERIFY(w && w->isVisible());
+        const QRect menuBar(owner.menuBar()->mapToGlobal(QPoint(0, 0)), owner.menuBar()->size());
+        QVERIFY2(!w->frameGeometry().intersects(menuBar), "the help covers the menu bar");
+        QVERIFY(area.contains(w->frameGeometry()));
+
+        w->move(area.topLeft() + QPoint(40, 60));
+        const QPoint moved = w->pos();
+        QVERIFY(helpEngine().winHelp(&owner, file, HELP_CONTEXT, 17));
+        QCOMPARE(CurrentHelpWindow(), w);
+        QCOMPARE(w->pos(), moved);
     }
 
     void unknownCommandIsRefused() { QVERIFY(!helpEngine().winHelp(nullptr, file, 99, 0)); }

@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "frmabout.h"
 #include "helpers.h"
+#include "menus.h"
 #include "pictures.h"
 #include "platform/launcher.h"
 #include "platform/process.h"
@@ -91,6 +92,10 @@ void Orbitary::buildControls()
     }
     frame::MoveTwips(lblCurrentDate, 120, 120);
     frame::MoveTwips(lblViewpoint, 120, 432);
+    // The design captions are no date and no viewpoint: the labels show once the system
+    // has filled them, so the window shown during start-up does not flash them.
+    lblCurrentDate->hide();
+    lblViewpoint->hide();
 
     chkPause = new QCheckBox(QStringLiteral("&Pause"), picOrbitary);
     chkPause->setObjectName(QStringLiteral("chkPause"));
@@ -110,27 +115,22 @@ void Orbitary::buildMenus()
 {
     mnuOrbitary = menuBar()->addMenu(QStringLiteral("&Orbitary"));
     mnuOrbitary->setObjectName(QStringLiteral("mnuOrbitary"));
-    const auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {}) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        if (!key.isEmpty()) a->setShortcut(key);
-        return a;
-    };
-    mnuOrbitaryLoadData = item(mnuOrbitary, "mnuOrbitaryLoadData", QStringLiteral("&Load Planetary Data..."), QKeySequence(QStringLiteral("Ctrl+L")));
+    using frame::addItem;
+    mnuOrbitaryLoadData = addItem(mnuOrbitary, "mnuOrbitaryLoadData", QStringLiteral("&Load Planetary Data..."), QKeySequence(QStringLiteral("Ctrl+L")));
     mnuOrbitary->addSeparator();
-    mnuOrbitaryGotoDate = item(mnuOrbitary, "mnuOrbitaryGotoDate", QStringLiteral("&Go to Date..."), QKeySequence(QStringLiteral("Ctrl+D")));
-    mnuOrbitaryInfoOn = item(mnuOrbitary, "mnuOrbitaryInfoOn", QStringLiteral("&Information..."), QKeySequence(QStringLiteral("Ctrl+I")));
+    mnuOrbitaryGotoDate = addItem(mnuOrbitary, "mnuOrbitaryGotoDate", QStringLiteral("&Go to Date..."), QKeySequence(QStringLiteral("Ctrl+D")));
+    mnuOrbitaryInfoOn = addItem(mnuOrbitary, "mnuOrbitaryInfoOn", QStringLiteral("&Information..."), QKeySequence(QStringLiteral("Ctrl+I")));
     mnuOrbitaryPlanets = mnuOrbitary->addMenu(QStringLiteral("&Planets"));
     mnuOrbitaryPlanets->setObjectName(QStringLiteral("mnuOrbitaryPlanets"));
-    QAction* noViews = item(mnuOrbitaryPlanets, "mnuPlanetsView0", QStringLiteral("(No Views)"));
+    QAction* noViews = addItem(mnuOrbitaryPlanets, "mnuPlanetsView0", QStringLiteral("(No Views)"));
     noViews->setEnabled(false);
     mnuPlanetsView.append(noViews);
-    mnuOrbitarySpeed = item(mnuOrbitary, "mnuOrbitarySpeed", QStringLiteral("&Set Speed..."), QKeySequence(QStringLiteral("Ctrl+S")));
-    mnuOrbitarySetVP = item(mnuOrbitary, "mnuOrbitarySetVP", QStringLiteral("Set &Viewpoint..."), QKeySequence(QStringLiteral("Ctrl+V")));
-    mnuOrbitaryPause = item(mnuOrbitary, "mnuOrbitaryPause", QStringLiteral("&Pause Movement"), QKeySequence(QStringLiteral("Ctrl+P")));
+    mnuOrbitarySpeed = addItem(mnuOrbitary, "mnuOrbitarySpeed", QStringLiteral("&Set Speed..."), QKeySequence(QStringLiteral("Ctrl+S")));
+    mnuOrbitarySetVP = addItem(mnuOrbitary, "mnuOrbitarySetVP", QStringLiteral("Set &Viewpoint..."), QKeySequence(QStringLiteral("Ctrl+V")));
+    mnuOrbitaryPause = addItem(mnuOrbitary, "mnuOrbitaryPause", QStringLiteral("&Pause Movement"), QKeySequence(QStringLiteral("Ctrl+P")));
     mnuOrbitaryPause->setCheckable(true);
     mnuOrbitary->addSeparator();
-    mnuOrbitaryExit = item(mnuOrbitary, "mnuOrbitaryExit", QStringLiteral("&Exit"));
+    mnuOrbitaryExit = addItem(mnuOrbitary, "mnuOrbitaryExit", QStringLiteral("&Exit"));
 
     connect(mnuOrbitaryLoadData, &QAction::triggered, this, [this] { openSettings(3); });
     connect(mnuOrbitarySpeed, &QAction::triggered, this, [this] { openSettings(1); });
@@ -146,15 +146,15 @@ void Orbitary::buildMenus()
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpTopics = item(mnuHelp, "mnuHelpTopics", QStringLiteral("&Help Topics"));
-    mnuHelpContents = item(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"));
-    mnuHelpSearch = item(mnuHelp, "mnuHelpSearch", QStringLiteral("&Search for Help on..."));
-    mnuHelpHelp = item(mnuHelp, "mnuHelpHelp", QStringLiteral("&How to Use Help"));
+    mnuHelpTopics = addItem(mnuHelp, "mnuHelpTopics", QStringLiteral("&Help Topics"));
+    mnuHelpContents = addItem(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"));
+    mnuHelpSearch = addItem(mnuHelp, "mnuHelpSearch", QStringLiteral("&Search for Help on..."));
+    mnuHelpHelp = addItem(mnuHelp, "mnuHelpHelp", QStringLiteral("&How to Use Help"));
     for (QAction* a : {mnuHelpTopics, mnuHelpContents, mnuHelpSearch, mnuHelpHelp}) frame::HideControl(a);
     mnuHelp->addSeparator();
-    mnuHelpTutorial = item(mnuHelp, "mnuHelpTutorial", QStringLiteral("&Tutorial"));
+    mnuHelpTutorial = addItem(mnuHelp, "mnuHelpTutorial", QStringLiteral("&Tutorial"));
     mnuHelp->addSeparator();
-    mnuHelpAbout = item(mnuHelp, "mnuHelpAbout", QStringLiteral("&About..."));
+    mnuHelpAbout = addItem(mnuHelp, "mnuHelpAbout", QStringLiteral("&About..."));
     connect(mnuHelpTopics, &QAction::triggered, this, [] { frame::ShowHelp(frame::HELP_FINDER, 0); });
     connect(mnuHelpContents, &QAction::triggered, this, [] { frame::ShowHelp(frame::HELP_INDEX, 0); });
     connect(mnuHelpSearch, &QAction::triggered, this, [] { frame::ShowHelp(frame::HELP_KEY, 0); });
@@ -164,7 +164,7 @@ void Orbitary::buildMenus()
 
     mnuPopup = new QMenu(QStringLiteral("&Popup Menu"), this);
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-    mnuPMnuInfoOn = item(mnuPopup, "mnuPMnuInfoOn", QStringLiteral("&Information..."));
+    mnuPMnuInfoOn = addItem(mnuPopup, "mnuPMnuInfoOn", QStringLiteral("&Information..."));
     mnuPopup->setDefaultAction(mnuPMnuInfoOn);
     connect(mnuPMnuInfoOn, &QAction::triggered, this, [this] { popupInfoChosen_ = true; });
 
@@ -401,6 +401,7 @@ void Orbitary::SetPictureOnTop(int16_t element, bool front)
 
 void Orbitary::ShowCurrentDate(const QString& text)
 {
+    lblCurrentDate->show();
     if (lblCurrentDate->text() == text) return;
     lblCurrentDate->setText(text);
     lblCurrentDate->adjustSize();
@@ -410,6 +411,7 @@ void Orbitary::ShowViewpoint(const QString& text)
 {
     lblViewpoint->setText(text);
     lblViewpoint->adjustSize();
+    lblViewpoint->show();
 }
 
 void Orbitary::SetViewItems(const QStringList& names)

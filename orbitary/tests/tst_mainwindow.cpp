@@ -66,6 +66,25 @@ private slots:
         QTRY_VERIFY(f.solar().Day > 3);
     }
 
+    // Shown during start-up before the system exists, the window has no date or
+    // viewpoint to show yet: neither label shows until the system fills it.
+    void labelsShowOnlyOnceFilled()
+    {
+        OrbitaryTestEnvironment env;
+        frame::testing::RecordingHelpEngine help;
+        frame::testing::EndRecorder end;
+        Orbitary w;
+        w.setWindowState(Qt::WindowNoState);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.lblCurrentDate->isVisible());
+        QVERIFY(!w.lblViewpoint->isVisible());
+        w.CreateSystem();
+        QVERIFY(w.lblCurrentDate->isVisible());
+        QVERIFY(w.lblViewpoint->isVisible());
+        QCOMPARE(w.lblViewpoint->text(), QStringLiteral("(3.00,4.00,0.80)"));
+    }
+
     void pauseBoxAndMenuAgree()
     {
         MainWindowFixture f;

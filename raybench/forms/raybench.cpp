@@ -10,6 +10,7 @@
 #include "frmabout.h"
 #include "helpers.h"
 #include "mdiwindows.h"
+#include "menus.h"
 #include "options.h"
 #include "platform/process.h"
 #include "platform/windows.h"
@@ -36,28 +37,9 @@ using frame::platform::TwipsToPixelsY;
 
 namespace {
 
-QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {})
-{
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
-    return item;
-}
-
-QAction* addSeparator(QMenu* menu, const char* name)
-{
-    QAction* item = menu->addSeparator();
-    item->setObjectName(QString::fromLatin1(name));
-    return item;
-}
-
-QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption)
-{
-    QMenu* menu = bar->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
+using frame::addItem;
+using frame::addMenu;
+using frame::addSeparator;
 
 QKeySequence ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
 
@@ -244,30 +226,7 @@ void Raybench::buildMenus()
     ConnectFileCommands(this);
 }
 
-void Raybench::buildWindowList()
-{
-    // The Window menu ends with the open child windows, the active one ticked.
-    for (QAction* item : windowListItems_) delete item;
-    windowListItems_.clear();
-    const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
-    if (!windowListSeparator_) {
-        windowListSeparator_ = mnuWindow->addSeparator();
-        windowListSeparator_->setObjectName(QStringLiteral("mnuWindowListSeparator"));
-    }
-    windowListSeparator_->setVisible(!windows.isEmpty());
-    int number = 0;
-    for (QMdiSubWindow* w : windows) {
-        ++number;
-        QAction* item = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(number).arg(w->windowTitle()));
-        item->setObjectName(QStringLiteral("mnuWindowList%1").arg(number));
-        item->setCheckable(true);
-        item->setChecked(w == mdi_->activeSubWindow());
-        connect(item, &QAction::triggered, this, [this, w] {
-            if (mdi_->subWindowList().contains(w)) mdi_->setActiveSubWindow(w);
-        });
-        windowListItems_ << item;
-    }
-}
+void Raybench::buildWindowList() { windowList_.Rebuild(mnuWindow, mdi_); }
 
 void Raybench::Arrange(int arrangement) { frame::ArrangeMdiWindows(mdi_, arrangement); }
 

@@ -69,8 +69,7 @@ private:
     void timer1Tick();
 
     QMdiArea* mdi_ = nullptr;
-    QAction* windowListSeparator_ = nullptr;
-    QList<QAction*> windowListItems_;
+    frame::MdiWindowList windowList_;
 };
 
 // Writes the status line of the main window: one blank, then the text, where "Def"

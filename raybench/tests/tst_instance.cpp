@@ -1,62 +1,28 @@
 // Real processes: a second raybench started while one runs ends at once and silently.
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
+#include "instancerun.h"
+
 #include <QtTest>
 
 class TestInstance : public QObject {
     Q_OBJECT
 
-    static QStringList listing(const QString& folder)
-    {
-        QStringList out;
-        for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            out << fi.fileName() + QLatin1Char(' ') + QString::number(fi.size()) + QLatin1Char(' ') +
-                       fi.lastModified().toString(Qt::ISODateWithMs);
-        return out;
-    }
-
 private slots:
     void secondInstanceEndsAtOnceTouchingNothing()
     {
         const QString exe = QStringLiteral(SET_STAGE_DIR "/raybench/raybench");
-        QVERIFY2(QFile::exists(exe), qPrintable(exe));
-        QTemporaryDir dir;
-        const QString copy = dir.filePath(QStringLiteral("raybench"));
-        QVERIFY(QFile::copy(exe, copy));
-        QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner);
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-
-        QProcess first;
-        first.setProcessEnvironment(env);
-        first.setWorkingDirectory(dir.path());
-        first.start(copy, {});
-        QVERIFY(first.waitForStarted(10000));
-        QTest::qWait(2500);  // past the splash: the first instance is running
-        QCOMPARE(first.state(), QProcess::Running);
-        const QStringList before = listing(dir.path());
-
-        QProcess second;
-        second.setProcessEnvironment(env);
-        second.setWorkingDirectory(dir.path());
-        QElapsedTimer timer;
-        timer.start();
-        second.start(copy, {});
-        QVERIFY(second.waitForFinished(10000));
+        const frame::testing::SecondInstanceRun run = frame::testing::RunSecondInstance(exe);
+        QVERIFY2(run.staged, qPrintable(exe));
+        QVERIFY(run.copied);
+        QVERIFY(run.firstStarted);
+        QCOMPARE(run.firstBefore, QProcess::Running);  // past the splash: the first instance is running
+        QVERIFY(run.secondFinished);
         // Well under what a start with its splash hold takes, even on a loaded machine.
-        QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(listing(dir.path()), before);
-        QCOMPARE(first.state(), QProcess::Running);
-
-        first.kill();
-        first.waitForFinished(5000);
+        QVERIFY2(run.secondMs < 4000, qPrintable(QString::number(run.secondMs)));
+        QCOMPARE(run.secondExitStatus, QProcess::NormalExit);
+        QCOMPARE(run.secondExitCode, 0);
+        QCOMPARE(run.folderAfter, run.folderBefore);
+        QCOMPARE(run.firstAfter, QProcess::Running);
     }
 };
 
