@@ -59,6 +59,13 @@ void AxisPropertiesButton(VectorWindow& w)
     w.ShowGraphPopup(0.0f, 0.0f);
 }
 
+void AxisRecalculateButtons(VectorWindow& w)
+{
+    const int button = w.MessageArg1.toInt();
+    if (button == 1) AxisPropertiesButton(w);
+    if (button == 2) w.SendApplicationMessage(MsgRecalculate);
+}
+
 void KindGraphPopup(VectorWindow& w)
 {
     if (w.AxisPropertiesPending == 4) {

@@ -28,6 +28,9 @@ bool UpdateToolBoxCaptions(VectorWindow& w);
 void SetAllowedClasses(std::initializer_list<int> classes);
 // Tool box button 1: Window Properties in place of the graph popup.
 void AxisPropertiesButton(VectorWindow& w);
+// Message 4 for the captions "Axis Properties" and "Re-Calculate": button 1 as above,
+// button 2 recalculates.
+void AxisRecalculateButtons(VectorWindow& w);
 // Message 3: Window Properties after Axis Properties, else the graph popup at the click.
 void KindGraphPopup(VectorWindow& w);
 // Message 2's popup at the click.

@@ -38,12 +38,9 @@ void Addition3DKind(VectorWindow& w, int16_t message)
     case MsgGraphPopup:
         KindGraphPopup(w);
         break;
-    case MsgToolBoxButton: {
-        const int button = w.MessageArg1.toInt();
-        if (button == 1) AxisPropertiesButton(w);
-        if (button == 2) w.SendApplicationMessage(MsgRecalculate);
+    case MsgToolBoxButton:
+        AxisRecalculateButtons(w);
         break;
-    }
     case MsgInitialise:
         frame::SetHelpContext(&w, 10);
         for (int f : {AllowNewVector, AllowBodyMove, AllowEndDrag, AllowOriginMove, AllowVectorPopup, AllowGraphPopup,

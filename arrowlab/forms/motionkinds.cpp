@@ -778,12 +778,9 @@ void CrossProductsKind(VectorWindow& w, int16_t message)
     case MsgGraphPopup:
         kindGraphPopupWithoutPositionVectors(w);
         break;
-    case MsgToolBoxButton: {
-        const int button = w.MessageArg1.toInt();
-        if (button == 1) AxisPropertiesButton(w);
-        if (button == 2) w.SendApplicationMessage(MsgRecalculate);
+    case MsgToolBoxButton:
+        AxisRecalculateButtons(w);
         break;
-    }
     case MsgInitialise:
         frame::SetHelpContext(&w, 14);
         w.SetFlag(AllowNewVector, false);
