@@ -45,10 +45,6 @@ protected:
     }
 };
 
-// A position can be drawn when it lies within a generous band round the client area;
-// far beyond it a label would only reach the painter as an overflow.
-bool drawablePixel(double px, double py) { return std::isfinite(px) && std::isfinite(py) && std::fabs(px) < 1e6 && std::fabs(py) < 1e6; }
-
 QString coordinateText(float v) { return std::fabs(v) < 0.0005f ? QStringLiteral("0") : FormatValue(v); }
 
 }  // namespace
@@ -117,23 +113,6 @@ frmApply2d::frmApply2d(QWidget* parent) : VectorWindow(parent)
     // 10.
     ActivateSteps();
     Timer1->start();
-}
-
-QPointF frmApply2d::ToUnits(QPointF p) const
-{
-    return {canvas().FromPixelX(p.x()), canvas().FromPixelY(p.y())};
-}
-
-QPointF frmApply2d::ToClientPixel(float x, float y) const
-{
-    return {canvas().ToPixelX(x), canvas().ToPixelY(y)};
-}
-
-QPoint frmApply2d::GlobalPosition(float x, float y) const
-{
-    const QPointF p = ToClientPixel(x, y);
-    const QPoint client(drawablePixel(p.x(), p.y()) ? QPoint(int(std::lround(p.x())), int(std::lround(p.y()))) : QPoint());
-    return mapToGlobal(client + ClientRect().topLeft());
 }
 
 void frmApply2d::resizeEvent(QResizeEvent* event)
@@ -339,20 +318,6 @@ void frmApply2d::mouseReleaseEvent(QMouseEvent* event)
         ShowGraphPopup2D(float(u.x()), float(u.y()));
     if (Flag(AllowNewVector) || Flag(AllowEndDrag))
         HandleMouse2D(3, event->button(), event->modifiers(), float(u.x()), float(u.y()));
-}
-
-void frmApply2d::keyPressEvent(QKeyEvent* event)
-{
-    const QString text = event->text();
-    if (text == QLatin1String("P") || text == QLatin1String("p")) {
-        Paint();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ShowGraphPopup2D(0.0f, 0.0f);
-        return;
-    }
-    VectorWindow::keyPressEvent(event);
 }
 
 void frmApply2d::HandleMouse2D(int event, Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y)
@@ -700,23 +665,6 @@ void frmApply2d::ShowGraphPopup2D(float x, float y)
     setMoveButtonsShown(Flag(ShowMoveButtons));
     // 10.
     Paint();
-}
-
-void frmApply2d::DrainCommands()
-{
-    // Each press is delivered once: the tag is taken before its items are handled, and a
-    // tick that comes while they are (a modal dialog of a button) waits for the next one.
-    if (draining_ || Tag.isEmpty()) return;
-    draining_ = true;
-    const QString items = Tag;
-    Tag.clear();
-    for (double number : TagButtonNumbers(items)) {
-        MessageArg1 = number;
-        SendApplicationMessage(MsgToolBoxButton);
-    }
-    // Presses made while the items ran (during a run) are dropped with them.
-    Tag.clear();
-    draining_ = false;
 }
 
 void frmApply2d::MoveAxisButton(int i)

@@ -22,19 +22,13 @@ public:
     int16_t Dimension() const override { return 2; }
     void Paint() override;
     void ShowGraphPopup(float x, float y) override { ShowGraphPopup2D(x, y); }
-    QPoint GlobalPosition(float x, float y) const override;
 
     void DrawAxes2D();
     void ShowGraphPopup2D(float x, float y);
     // Mouse event 1 press, 2 move, 3 release, at (x, y) in window units.
     void HandleMouse2D(int event, Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y);
-    // The command timer's work: the tool box presses in the tag, each sent as message 4.
-    void DrainCommands();
     // A release on move-axis button i inside it: the ranges shift by one step.
     void MoveAxisButton(int i);
-    // Window units of a client pixel, and back.
-    QPointF ToUnits(QPointF clientPixel) const;
-    QPointF ToClientPixel(float x, float y) const;
 
     double XMin = -50.0;
     double XMax = 50.0;
@@ -59,7 +53,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -76,7 +69,6 @@ private:
     void release(Qt::MouseButtons button, float x, float y);
     void applyVectorPopup(int i);
 
-    bool draining_ = false;
     bool vectorPopupOnPress_ = false;
 };
 

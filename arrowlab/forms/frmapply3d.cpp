@@ -1,7 +1,6 @@
 #include "frmapply3d.h"
 
 #include "arrowpainter.h"
-#include "commandqueue.h"
 #include "helpers.h"
 #include "pmenu.h"
 #include "programicon.h"
@@ -29,10 +28,6 @@ namespace {
 // More ticks than this on one half of an axis could never be told apart on a screen
 // (a tiny step); the axis is then drawn without them.
 constexpr double kMaxTicks = 2000.0;
-
-// A position can be drawn when it lies within a generous band round the client area;
-// far beyond it a label would only reach the painter as an overflow.
-bool drawablePixel(double px, double py) { return std::isfinite(px) && std::isfinite(py) && std::fabs(px) < 1e6 && std::fabs(py) < 1e6; }
 
 QString coordinateText(float v) { return std::fabs(v) < 0.0005f ? QStringLiteral("0") : FormatValue(v); }
 
@@ -106,17 +101,6 @@ QSize frmApply3d::sizeHint() const
 {
     // The designed size less the caption and borders.
     return {TwipsToPixelsX(6504 - 120), TwipsToPixelsY(6072 - 405)};
-}
-
-QPointF frmApply3d::ToUnits(QPointF p) const { return {canvas().FromPixelX(p.x()), canvas().FromPixelY(p.y())}; }
-
-QPointF frmApply3d::ToClientPixel(float x, float y) const { return {canvas().ToPixelX(x), canvas().ToPixelY(y)}; }
-
-QPoint frmApply3d::GlobalPosition(float x, float y) const
-{
-    const QPointF p = ToClientPixel(x, y);
-    const QPoint client(drawablePixel(p.x(), p.y()) ? QPoint(int(std::lround(p.x())), int(std::lround(p.y()))) : QPoint());
-    return mapToGlobal(client + ClientRect().topLeft());
 }
 
 void frmApply3d::resizeEvent(QResizeEvent* event)
@@ -415,20 +399,6 @@ void frmApply3d::mouseReleaseEvent(QMouseEvent* event)
         HandleMouse3D(3, event->button(), event->modifiers(), float(u.x()), float(u.y()));
 }
 
-void frmApply3d::keyPressEvent(QKeyEvent* event)
-{
-    const QString text = event->text();
-    if (text == QLatin1String("P") || text == QLatin1String("p")) {
-        Paint();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ShowGraphPopup3D(0.0f, 0.0f);
-        return;
-    }
-    VectorWindow::keyPressEvent(event);
-}
-
 void frmApply3d::HandleMouse3D(int event, Qt::MouseButtons button, Qt::KeyboardModifiers, float x, float y)
 {
     if (event == 1) press(button, x, y);
@@ -583,7 +553,5 @@ void frmApply3d::ShowGraphPopup3D(float x, float y)
     s.PopupResult = FalseValue();
     Paint();
 }
-
-void frmApply3d::DrainCommands() { DrainToolBoxCommands(*this, draining_); }
 
 }  // namespace arrowlab

@@ -21,7 +21,6 @@ public:
     int16_t Dimension() const override { return 3; }
     void Paint() override;
     void ShowGraphPopup(float x, float y) override { ShowGraphPopup3D(x, y); }
-    QPoint GlobalPosition(float x, float y) const override;
     // The designed client size: the MDI frame sizes a new window from it.
     QSize sizeHint() const override;
 
@@ -32,11 +31,6 @@ public:
     // Rebuilds the camera from the current viewpoint: the axes and every vector are
     // projected again. Call it after any change of the vectors.
     void Reproject();
-    // The command timer's work: the tool box presses in the tag, each sent as message 4.
-    void DrainCommands();
-    // Window units of a client pixel, and back.
-    QPointF ToUnits(QPointF clientPixel) const;
-    QPointF ToClientPixel(float x, float y) const;
 
     Camera3D Camera;
     float ZStep = 5.0f;
@@ -48,7 +42,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void formResize();
@@ -62,7 +55,6 @@ private:
     void hoverText(float x, float y);
     void applyVectorPopup(int i);
 
-    bool draining_ = false;
     bool vectorPopupOnPress_ = false;
 };
 

@@ -2,11 +2,13 @@
 
 #include "appinfo.h"
 #include "applicationkinds.h"
+#include "commandqueue.h"
 #include "dialogs.h"
 #include "pmenu.h"
 #include "shell.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 
 namespace arrowlab {
@@ -18,6 +20,19 @@ void VectorWindow::SendApplicationMessage(int16_t n)
     if (onMessage) onMessage(n);
     SendKindMessage(*this, n);
 }
+
+QPointF VectorWindow::ToUnits(QPointF p) const { return {canvas().FromPixelX(p.x()), canvas().FromPixelY(p.y())}; }
+
+QPointF VectorWindow::ToClientPixel(float x, float y) const { return {canvas().ToPixelX(x), canvas().ToPixelY(y)}; }
+
+QPoint VectorWindow::GlobalPosition(float x, float y) const
+{
+    const QPointF p = ToClientPixel(x, y);
+    const QPoint client(drawablePixel(p.x(), p.y()) ? QPoint(int(std::lround(p.x())), int(std::lround(p.y()))) : QPoint());
+    return mapToGlobal(client + ClientRect().topLeft());
+}
+
+void VectorWindow::DrainCommands() { DrainToolBoxCommands(*this, draining_); }
 
 void VectorWindow::ShowWindowProperties()
 {
@@ -53,6 +68,20 @@ void VectorWindow::closeEvent(QCloseEvent* event)
     }
     event->accept();
     unloadSteps();
+}
+
+void VectorWindow::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text == QLatin1String("P") || text == QLatin1String("p")) {
+        Paint();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ShowGraphPopup(0.0f, 0.0f);
+        return;
+    }
+    frame::CanvasWidget::keyPressEvent(event);
 }
 
 void VectorWindow::unloadSteps()

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -66,7 +67,12 @@ public:
     // "Cancel", True otherwise.
     void ShowWindowProperties();
     // Shows a popup menu at (x, y) in window units.
-    virtual QPoint GlobalPosition(float x, float y) const = 0;
+    virtual QPoint GlobalPosition(float x, float y) const;
+    // Window units of a client pixel, and back.
+    QPointF ToUnits(QPointF clientPixel) const;
+    QPointF ToClientPixel(float x, float y) const;
+    // The command timer's work: the tool box presses in the tag, each sent as message 4.
+    void DrainCommands();
 
     // Calls the message handler of the window's kind.
     void SendApplicationMessage(int16_t n);
@@ -114,9 +120,21 @@ public:
 protected:
     bool QueryUnload() override;
     void closeEvent(QCloseEvent* event) override;
+    // P paints the window again; Return opens the graph popup at the origin.
+    void keyPressEvent(QKeyEvent* event) override;
     // Unload: the cursor pane and the tool box captions cleared.
     void unloadSteps();
     bool unloaded_ = false;
+
+private:
+    bool draining_ = false;
 };
+
+// A position can be drawn when it lies within a generous band round the client area;
+// far beyond it a label would only reach the painter as an overflow.
+inline bool drawablePixel(double px, double py)
+{
+    return std::isfinite(px) && std::isfinite(py) && std::fabs(px) < 1e6 && std::fabs(py) < 1e6;
+}
 
 }  // namespace arrowlab
