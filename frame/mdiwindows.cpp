@@ -4,7 +4,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -122,6 +124,17 @@ void SetMdiChildSize(QMdiSubWindow* window, QSize size)
     else
         window->showMaximized();
     window->setUpdatesEnabled(updates);
+}
+
+void MaximizeMainWindow(QWidget* window)
+{
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    // Without a window manager nobody gives a maximised window the screen's usable area.
+    // The platform window is sized directly: sizing the widget would clear its maximised
+    // state.
+    QWindow* handle = window->windowHandle();
+    QScreen* s = window->screen();
+    if (handle && s) handle->setGeometry(s->availableGeometry());
 }
 
 bool CloseMdiChildren(QMdiArea* area)

@@ -24,7 +24,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace arrowlab {
 
@@ -176,13 +175,7 @@ void Arrowlab::Arrange(int arrangement) { frame::ArrangeMdiWindows(mdi_, arrange
 
 void Arrowlab::maximizeOwn()
 {
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-    // Without a window manager nobody gives a maximised window the screen's usable area.
-    // The platform window is sized directly: sizing the widget would clear its maximised
-    // state.
-    QWindow* window = windowHandle();
-    QScreen* s = screen();
-    if (window && s) window->setGeometry(s->availableGeometry());
+    frame::MaximizeMainWindow(this);
 }
 
 void Arrowlab::changeEvent(QEvent* event)

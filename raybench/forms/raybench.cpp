@@ -28,7 +28,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace raybench {
 
@@ -240,13 +239,7 @@ void Raybench::applyToolbarSetting()
 
 void Raybench::keepMaximized()
 {
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-    // Without a window manager nobody gives a maximised window the screen's usable area.
-    // The platform window is sized directly: sizing the widget would clear its maximised
-    // state.
-    QWindow* window = windowHandle();
-    QScreen* s = screen();
-    if (window && s) window->setGeometry(s->availableGeometry());
+    frame::MaximizeMainWindow(this);
 }
 
 void Raybench::changeEvent(QEvent* event)
