@@ -1,5 +1,7 @@
 #include "mdiwindows.h"
 
+#include "menus.h"
+
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -173,6 +175,16 @@ bool MayClose(QWidget* window, CloseQuery& query)
 {
     if (window && window->property(kCloseAgreed).toBool()) return true;
     return query.QueryClose();
+}
+
+void AddArrangementItems(QMenu* menu, std::initializer_list<MdiArrangementItem> items,
+                         const std::function<void(int)>& arrange)
+{
+    for (const MdiArrangementItem& a : items) {
+        QAction* item = addItem(menu, a.name, QString::fromUtf8(a.caption));
+        const int arrangement = a.arrangement;
+        QObject::connect(item, &QAction::triggered, item, [arrange, arrangement] { arrange(arrangement); });
+    }
 }
 
 void MdiWindowList::Rebuild(QMenu* menu, QMdiArea* area)

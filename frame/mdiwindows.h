@@ -4,6 +4,9 @@
 
 #include <QMdiArea>
 
+#include <functional>
+#include <initializer_list>
+
 class QAction;
 class QMenu;
 class QMdiSubWindow;
@@ -30,6 +33,17 @@ enum MdiArrangement : int {
 // - Arrange icons: minimised windows in a row along the bottom, left to right, wrapping
 //   upwards.
 void ArrangeMdiWindows(QMdiArea* area, int arrangement);
+
+// One Window-menu item that arranges the child windows, in the program's own name and
+// caption.
+struct MdiArrangementItem {
+    const char* name;
+    const char* caption;
+    int arrangement;
+};
+// Adds the items in the order given; choosing one calls arrange with its arrangement.
+void AddArrangementItems(QMenu* menu, std::initializer_list<MdiArrangementItem> items,
+                         const std::function<void(int)>& arrange);
 
 // Gives a child window a new outer size. A maximised window stays maximised and keeps
 // filling the area; it takes the size when it is restored. A minimised one likewise.

@@ -81,4 +81,17 @@ void ShowVectorPopupAt(VectorWindow& w)
     Popups().Exec(Popups().mnuVectorProp, w.GlobalPosition(w.MessageArg1.toFloat(), w.MessageArg2.toFloat()));
 }
 
+void AdditionVectorPopup(VectorWindow& w, bool resultantDeletable)
+{
+    const int n = w.MessageArg3.toInt();
+    const bool resultant = n >= 1 && n <= w.VectorCount() && w.Vector(n).Class == ClassResultant;
+    state().DialogResult = resultant ? FalseValue() : TrueValue();
+    QAction* del = Popups().mnuVectorDelete;
+    const bool withheld = resultant && !resultantDeletable;
+    if (withheld) del->setEnabled(false);
+    ShowVectorPopupAt(w);
+    if (withheld) del->setEnabled(true);
+    state().DialogResult = FalseValue();
+}
+
 }  // namespace arrowlab

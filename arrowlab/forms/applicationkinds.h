@@ -35,5 +35,9 @@ void AxisRecalculateButtons(VectorWindow& w);
 void KindGraphPopup(VectorWindow& w);
 // Message 2's popup at the click.
 void ShowVectorPopupAt(VectorWindow& w);
+// Message 2 of the addition kinds: the popup at the click, with a Resultant shown
+// read-only (DialogResult False while it is up). Where deleting it would only make the next
+// paint create it again, the Delete item can be withheld.
+void AdditionVectorPopup(VectorWindow& w, bool resultantDeletable);
 
 }  // namespace arrowlab

@@ -121,21 +121,14 @@ void Arrowlab::buildMenus()
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     mnuWindow = addMenu(bar, "mnuWindow", tr("&Window"));
-    const struct {
-        const char* name;
-        const char* caption;
-        Arrangement arrangement;
-    } arrangements[] = {
-        {"mnuWindowArrangeIcons", "&Arrange Icons", ArrangeIcons},
-        {"mnuWindowCascade", "&Cascade", Cascade},
-        {"mnuWindowTileH", "Tile &Horizontally", TileHorizontal},
-        {"mnuWindowTileV", "Tile &Vertically", TileVertical},
-    };
-    for (const auto& a : arrangements) {
-        QAction* item = addItem(mnuWindow, a.name, tr(a.caption));
-        const int arrangement = a.arrangement;
-        connect(item, &QAction::triggered, this, [this, arrangement] { Arrange(arrangement); });
-    }
+    frame::AddArrangementItems(mnuWindow,
+                               {
+                                   {"mnuWindowArrangeIcons", "&Arrange Icons", ArrangeIcons},
+                                   {"mnuWindowCascade", "&Cascade", Cascade},
+                                   {"mnuWindowTileH", "Tile &Horizontally", TileHorizontal},
+                                   {"mnuWindowTileV", "Tile &Vertically", TileVertical},
+                               },
+                               [this](int arrangement) { Arrange(arrangement); });
     addSeparator(mnuWindow, "mnuWindowSep1");
     QAction* toolBox = addItem(mnuWindow, "mnuWindowToolBox", tr("Tool &Box"), ctrl(Qt::Key_B));
     connect(toolBox, &QAction::triggered, this, [] {

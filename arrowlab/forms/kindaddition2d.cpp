@@ -13,15 +13,9 @@ void Addition2DKind(VectorWindow& w, int16_t message)
     case MsgRecalculate:
         UpdateResultant2D(w.VectorList);
         break;
-    case MsgVectorPopup: {
-        // A Resultant is shown read-only.
-        const int n = w.MessageArg3.toInt();
-        const bool resultant = n >= 1 && n <= w.VectorCount() && w.Vector(n).Class == ClassResultant;
-        state().DialogResult = resultant ? FalseValue() : TrueValue();
-        ShowVectorPopupAt(w);
-        state().DialogResult = FalseValue();
+    case MsgVectorPopup:
+        AdditionVectorPopup(w, true);
         break;
-    }
     case MsgGraphPopup:
         KindGraphPopup(w);
         break;

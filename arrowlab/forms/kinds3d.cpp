@@ -22,19 +22,10 @@ void Addition3DKind(VectorWindow& w, int16_t message)
             window->Paint();
         }
         break;
-    case MsgVectorPopup: {
-        // A Resultant is shown read-only and cannot be deleted: the next paint would only
-        // make it again.
-        const int n = w.MessageArg3.toInt();
-        const bool resultant = n >= 1 && n <= w.VectorCount() && w.Vector(n).Class == ClassResultant;
-        state().DialogResult = resultant ? FalseValue() : TrueValue();
-        QAction* del = Popups().mnuVectorDelete;
-        if (resultant) del->setEnabled(false);
-        ShowVectorPopupAt(w);
-        del->setEnabled(true);
-        state().DialogResult = FalseValue();
+    case MsgVectorPopup:
+        // Deleting the Resultant would only make the next paint create it again.
+        AdditionVectorPopup(w, false);
         break;
-    }
     case MsgGraphPopup:
         KindGraphPopup(w);
         break;

@@ -143,21 +143,14 @@ void Raybench::buildMenus()
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     mnuWindow = addMenu(bar, "mnuWindow", tr("&Window"));
-    const struct {
-        const char* name;
-        const char* caption;
-        Arrangement arrangement;
-    } arrangements[] = {
-        {"mnuCascade", "&Cascade", Cascade},
-        {"mnuTileH", "&Tile Horizontally", TileHorizontal},
-        {"mnuTileV", "&Tile Vertically", TileVertical},
-        {"mnuArrangeIcons", "&Arrange Icons", ArrangeIcons},
-    };
-    for (const auto& a : arrangements) {
-        QAction* item = addItem(mnuWindow, a.name, tr(a.caption));
-        const int arrangement = a.arrangement;
-        connect(item, &QAction::triggered, this, [this, arrangement] { Arrange(arrangement); });
-    }
+    frame::AddArrangementItems(mnuWindow,
+                               {
+                                   {"mnuCascade", "&Cascade", Cascade},
+                                   {"mnuTileH", "&Tile Horizontally", TileHorizontal},
+                                   {"mnuTileV", "&Tile Vertically", TileVertical},
+                                   {"mnuArrangeIcons", "&Arrange Icons", ArrangeIcons},
+                               },
+                               [this](int arrangement) { Arrange(arrangement); });
     connect(mnuWindow, &QMenu::aboutToShow, this, &Raybench::buildWindowList);
 
     mnuHelp = addMenu(bar, "mnuHelp", tr("&Help"));
