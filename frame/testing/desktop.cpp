@@ -1,0 +1,227 @@
+#include "desktop.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+namespace frame::testing {
+
+TestDesktop::TestDesktop(Manager manager, QSize screen) : screen_(screen)
+{
+    xvfb_ = std::make_unique<QProcess>();
+    // -displayfd lets Xvfb choose a free display, so several tests can run at once.
+    xvfb_->start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp")});
+    if (!xvfb_->waitForStarted(10000)) {
+        error_ = QStringLiteral("Xvfb did not start");
+        return;
+    }
+    QByteArray number;
+    QElapsedTimer clock;
+    clock.start();
+    while (!number.contains('\n') && clock.elapsed() < 15000 && xvfb_->state() == QProcess::Running) {
+        xvfb_->waitForReadyRead(200);
+        number += xvfb_->readAllStandardOutput();
+    }
+    number = number.trimmed();
+    if (number.isEmpty()) {
+        error_ = QStringLiteral("Xvfb gave no display");
+        return;
+    }
+    display_ = QLatin1Char(':') + QString::fromLatin1(number);
+    if (manager == Manager::Openbox && !startManager()) return;
+    ready_ = true;
+}
+
+bool TestDesktop::startManager()
+{
+    manager_ = std::make_unique<QProcess>();
+    manager_->setProcessEnvironment(environment());
+    manager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!manager_->waitForStarted(10000)) {
+        error_ = QStringLiteral("openbox did not start");
+        return false;
+    }
+    // The manager is ready once it has announced itself on the root window.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 15000) {
+        const QString check = tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        if (check.contains(QLatin1String("window id"))) return true;
+        if (manager_->state() != QProcess::Running) break;
+        QThread::msleep(100);
+    }
+    error_ = QStringLiteral("openbox did not take the screen");
+    return false;
+}
+
+TestDesktop::~TestDesktop()
+{
+    for (auto& p : programs_) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+    programs_.clear();
+    for (QProcess* p : {manager_.get(), xvfb_.get()}) {
+        if (p && p->state() != QProcess::NotRunning) {
+            p->terminate();
+            if (!p->waitForFinished(3000)) {
+                p->kill();
+                p->waitForFinished(3000);
+            }
+        }
+    }
+}
+
+QProcessEnvironment TestDesktop::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("XAUTHORITY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+}
+
+QProcess* TestDesktop::start(const QString& program, const QStringList& arguments, const QString& workingFolder)
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(environment());
+    if (!workingFolder.isEmpty()) p->setWorkingDirectory(workingFolder);
+    p->start(program, arguments);
+    p->waitForStarted(10000);
+    programs_.push_back(std::move(p));
+    return programs_.back().get();
+}
+
+QString TestDesktop::tool(const QString& program, const QStringList& arguments, int timeoutMs) const
+{
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(program, arguments);
+    if (!p.waitForStarted(5000)) return {};
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return {};
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QList<qulonglong> TestDesktop::windowsNamed(const QString& titlePattern) const
+{
+    QList<qulonglong> ids;
+    const QString out = tool(QStringLiteral("xdotool"),
+                             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern});
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qulonglong id = line.trimmed().toULongLong(&ok);
+        if (ok) ids << id;
+    }
+    return ids;
+}
+
+qulonglong TestDesktop::activeWindow() const
+{
+    return tool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).toULongLong();
+}
+
+QString TestDesktop::windowTitle(qulonglong id) const
+{
+    if (id == 0) return {};
+    return tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(id)});
+}
+
+qulonglong TestDesktop::waitForWindow(const QString& titlePattern, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QList<qulonglong> ids = windowsNamed(titlePattern);
+        if (!ids.isEmpty()) return ids.last();
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return 0;
+}
+
+bool TestDesktop::waitForActive(const QString& titlePattern, int timeoutMs) const
+{
+    const QRegularExpression re(titlePattern);
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (re.match(windowTitle(activeWindow())).hasMatch()) return true;
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
+
+QString TestDesktop::property(qulonglong id, const QString& name) const
+{
+    const QString out = tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id), name});
+    if (out.contains(QLatin1String("not found")) || out.contains(QLatin1String("no such atom"))) return {};
+    return out;
+}
+
+QRect TestDesktop::geometry(qulonglong id) const
+{
+    const QString out = tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(id)});
+    auto field = [&out](const char* label) {
+        const QRegularExpression re(QString::fromLatin1(label) + QStringLiteral(":\\s*(-?\\d+)"));
+        return re.match(out).captured(1).toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+}
+
+QRect TestDesktop::frameGeometry(qulonglong id) const
+{
+    QRect r = geometry(id);
+    // left, right, top, bottom as the manager publishes them
+    const QString extents = property(id, QStringLiteral("_NET_FRAME_EXTENTS"));
+    const QRegularExpression re(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
+    const QRegularExpressionMatch m = re.match(extents);
+    if (m.hasMatch())
+        r.adjust(-m.captured(1).toInt(), -m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt());
+    return r;
+}
+
+QImage TestDesktop::screenshot() const
+{
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return {};
+    }
+    return QImage::fromData(p.readAllStandardOutput(), "PNG");
+}
+
+void TestDesktop::key(const QString& keys) const
+{
+    tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+}
+
+void TestDesktop::type(const QString& text) const
+{
+    tool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+}
+
+void TestDesktop::moveMouse(QPoint root) const
+{
+    tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(root.x()), QString::number(root.y())});
+}
+
+void TestDesktop::click(QPoint root, int button) const
+{
+    moveMouse(root);
+    tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
+}
+
+}  // namespace frame::testing

@@ -1,0 +1,82 @@
+#pragma once
+// A desktop of its own for tests of real processes: an Xvfb display with, when asked,
+// the openbox window manager on it, and the X tools (xdotool, xprop, import) that look
+// at and drive its windows the way a user would. Everything ends with the object.
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace frame::testing {
+
+class TestDesktop {
+public:
+    enum class Manager { None, Openbox };
+
+    explicit TestDesktop(Manager manager = Manager::Openbox, QSize screen = QSize(1280, 1024));
+    ~TestDesktop();
+    TestDesktop(const TestDesktop&) = delete;
+    TestDesktop& operator=(const TestDesktop&) = delete;
+
+    // Xvfb is up (and the window manager, when asked for, manages the screen).
+    bool ready() const { return ready_; }
+    QString error() const { return error_; }
+    QString display() const { return display_; }  // ":N"
+    QSize screenSize() const { return screen_; }
+
+    // The environment for a program on this desktop: DISPLAY, the xcb platform, no
+    // XAUTHORITY of the caller's.
+    QProcessEnvironment environment() const;
+
+    // Starts a program on the desktop; the desktop kills it at the end if still running.
+    QProcess* start(const QString& program, const QStringList& arguments, const QString& workingFolder = QString());
+
+    // Runs an X tool on the desktop and gives its standard output, trimmed ("" on failure).
+    QString tool(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
+
+    // Window ids (decimal, as xdotool gives them) of the visible windows whose title
+    // matches the regular expression, and of the active window (0 when none).
+    QList<qulonglong> windowsNamed(const QString& titlePattern) const;
+    qulonglong activeWindow() const;
+    QString windowTitle(qulonglong id) const;
+    // Waits up to timeoutMs for a visible window with a matching title; 0 when none came.
+    qulonglong waitForWindow(const QString& titlePattern, int timeoutMs = 15000) const;
+    // Waits until the active window's title matches; true when it did in time.
+    bool waitForActive(const QString& titlePattern, int timeoutMs = 15000) const;
+
+    // xprop's text of one property of a window ("" when missing), e.g. "_NET_WM_ALLOWED_ACTIONS".
+    QString property(qulonglong id, const QString& name) const;
+    // The window's frame-less geometry in root coordinates, from xdotool.
+    QRect geometry(qulonglong id) const;
+    // The top-level frame that the window manager put around the client (the client itself
+    // when it has none): its geometry in root coordinates.
+    QRect frameGeometry(qulonglong id) const;
+
+    // The whole screen as the user sees it.
+    QImage screenshot() const;
+
+    // Input as a user gives it: xdotool key names ("alt+g", "Tab", "Right").
+    void key(const QString& keys) const;
+    void type(const QString& text) const;
+    void moveMouse(QPoint root) const;
+    void click(QPoint root, int button = 1) const;
+
+private:
+    bool startManager();
+
+    bool ready_ = false;
+    QString error_;
+    QString display_;
+    QSize screen_;
+    std::unique_ptr<QProcess> xvfb_;
+    std::unique_ptr<QProcess> manager_;
+    std::vector<std::unique_ptr<QProcess>> programs_;
+};
+
+}  // namespace frame::testing
