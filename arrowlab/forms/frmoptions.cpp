@@ -87,7 +87,9 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
         fields[part]->setMaxLength(3);
         connect(fields[part], &QLineEdit::textChanged, this, [this, part] { colorFieldChanged(part); });
     }
-    connect(lstColor, &QListWidget::currentRowChanged, this, &frmOptions::lstColorClick);
+    // After the selection has moved: a mouse press makes the row current before it selects
+    // it, and the class is found from the selected row.
+    connect(lstColor, &QListWidget::itemSelectionChanged, this, &frmOptions::lstColorClick);
     connect(picColor, &ColorPreview::doubleClicked, cmdColorCH, &QPushButton::click);
     connect(cmdColorCH, &QPushButton::clicked, this, &frmOptions::cmdColorCHClick);
     connect(cmdChDefColors, &QPushButton::clicked, this, &frmOptions::cmdChDefColorsClick);

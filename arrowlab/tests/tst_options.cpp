@@ -34,6 +34,19 @@ void pick(frmOptions& d, const QString& name)
     d.lstColor->setCurrentItem(found.first());
 }
 
+// A left click on the class's row, as the mouse gives it.
+void click(frmOptions& d, const QString& name)
+{
+    const QList<QListWidgetItem*> found = d.lstColor->findItems(name, Qt::MatchExactly);
+    QVERIFY(found.size() == 1);
+    d.lstColor->scrollToItem(found.first());
+    const QRect row = d.lstColor->visualItemRect(found.first());
+    QVERIFY(d.lstColor->viewport()->rect().contains(row.center()));
+    QTest::mouseClick(d.lstColor->viewport(), Qt::LeftButton, {}, row.center());
+}
+
+QStringList fields(const frmOptions& d) { return {d.txtColorR->text(), d.txtColorG->text(), d.txtColorB->text()}; }
+
 ColorTriple rgb(int r, int g, int b) { return ColorTriple{int16_t(r), int16_t(g), int16_t(b)}; }
 
 QString stored(const QString& section, const QString& key)
@@ -111,6 +124,35 @@ private slots:
         QVERIFY(!d.isVisible());
         QCOMPARE(state().ClassColorTable, before);
         QVERIFY(!QFile::exists(SettingsFile()));
+    }
+
+    void mouseClicksFillTheFieldsWithTheClickedClass()
+    {
+        ProgramState& s = state();
+        s.ClassColorTable[10] = rgb(255, 200, 255);  // Cross Product
+        s.ClassColorTable[3] = rgb(0, 0, 255);       // Initial Velocity
+        frmOptions d;
+        d.show();
+        QTest::mouseClick(d.cmdChDefColors, Qt::LeftButton);
+        // The first click, into a list with nothing selected yet.
+        click(d, QStringLiteral("Cross Product"));
+        QVERIFY(d.fraColors->isEnabled());
+        QCOMPARE(fields(d), (QStringList{"255", "200", "255"}));
+        // A later click replaces all three numbers.
+        click(d, QStringLiteral("Initial Velocity"));
+        QCOMPARE(fields(d), (QStringList{"0", "0", "255"}));
+        // What is typed goes to the class shown, with the parts it showed.
+        d.txtColorG->setText(QStringLiteral("7"));
+        click(d, QStringLiteral("Cross Product"));
+        QCOMPARE(fields(d), (QStringList{"255", "200", "255"}));
+        d.txtColorB->setText(QStringLiteral("0"));
+        QTest::mouseClick(d.cmdSave, Qt::LeftButton);
+        QCOMPARE(s.ClassColorTable[10], rgb(255, 200, 0));
+        QCOMPARE(s.ClassColorTable[3], rgb(0, 7, 255));
+        QCOMPARE(stored(QStringLiteral("Arrowlab - Default Colors"), QStringLiteral("Cross Product")),
+                 QStringLiteral("255,200,0"));
+        QCOMPARE(stored(QStringLiteral("Arrowlab - Default Colors"), QStringLiteral("Initial Velocity")),
+                 QStringLiteral("0,7,255"));
     }
 
     void closeBoxDropsTheEdits()
