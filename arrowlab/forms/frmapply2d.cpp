@@ -437,17 +437,19 @@ void frmApply2d::applyVectorPopup(int i)
     if (i < 1 || i > VectorCount()) return;
     VectorRecord& v = Vector(i);
     const QVariant mode = s.DialogMode;
+    // A result that does not fit a Single is refused: the vector keeps its values.
+    const auto apply = [&v](const std::optional<VectorRecord>& result) {
+        if (result)
+            v = *result;
+        else
+            ShowTooLargeToShow();
+    };
     if (!IsTrueValue(mode) && !IsFalseValue(mode) && mode.toInt() == 3) {
-        v.TailX += s.VectorA.X;
-        v.TailY += s.VectorA.Y;
-        v.TipX += s.VectorA.X;
-        v.TipY += s.VectorA.Y;
+        apply(MovedVector(v, s.VectorA.X, s.VectorA.Y, 0.0f));
     } else if (!IsTrueValue(mode) && !IsFalseValue(mode) && mode.toInt() == 4) {
-        v.X = static_cast<float>(v.X * s.ScalarFactor);
-        v.Y = static_cast<float>(v.Y * s.ScalarFactor);
-        UpdateFromComponents(v);
+        apply(ScaledVector(v, s.ScalarFactor));
     } else if (!IsTrueValue(s.PopupResult)) {
-        v = s.SelectedVector;
+        if (FitsSingle(s.SelectedVector)) v = s.SelectedVector;
     } else {
         DeleteVector(VectorList, i);
         Paint();

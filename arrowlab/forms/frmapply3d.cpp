@@ -434,20 +434,19 @@ void frmApply3d::applyVectorPopup(int i)
     VectorRecord& v = Vector(i);
     const QVariant mode = s.DialogMode;
     const bool numbered = !IsTrueValue(mode) && !IsFalseValue(mode);
+    // A result that does not fit a Single is refused: the vector keeps its values.
+    const auto apply = [&v](const std::optional<VectorRecord>& result) {
+        if (result)
+            v = *result;
+        else
+            ShowTooLargeToShow();
+    };
     if (numbered && mode.toInt() == 3) {
-        v.TailX += s.VectorA.X;
-        v.TailY += s.VectorA.Y;
-        v.TailZ += s.VectorA.Z;
-        v.TipX += s.VectorA.X;
-        v.TipY += s.VectorA.Y;
-        v.TipZ += s.VectorA.Z;
+        apply(MovedVector(v, s.VectorA.X, s.VectorA.Y, s.VectorA.Z));
     } else if (numbered && mode.toInt() == 4) {
-        v.X = static_cast<float>(v.X * s.ScalarFactor);
-        v.Y = static_cast<float>(v.Y * s.ScalarFactor);
-        v.Z = static_cast<float>(v.Z * s.ScalarFactor);
-        UpdateFromComponents(v);
+        apply(ScaledVector(v, s.ScalarFactor));
     } else if (!IsTrueValue(s.PopupResult)) {
-        v = s.SelectedVector;
+        if (FitsSingle(s.SelectedVector)) v = s.SelectedVector;
     } else {
         DeleteVector(VectorList, i);
     }

@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "applicationkinds.h"
 #include "dialogs.h"
+#include "dialogvalues.h"
 #include "frmapply2d.h"
 #include "frmapply3d.h"
 #include "helpers.h"
@@ -192,14 +193,18 @@ struct Point3f {
 };
 
 // Where the ball is at time t of the run: projectile motion takes no acceleration in x.
+// A place beyond the Single range (a huge speed stepped on and on) is held at its end.
 Point3f positionAt(int kind, const KindRunState& rs, const VectorRecord& a, float t)
 {
     const VectorRecord& p0 = rs.SavedPosition;
     const VectorRecord& v0 = rs.SavedVelocity;
     const float half = t * t / 2.0f;
-    Point3f p{p0.X + v0.X * t + a.X * half, p0.Y + v0.Y * t + a.Y * half, p0.Z + v0.Z * t + a.Z * half};
+    const auto along = [t, half](float p, float v, float acc) {
+        return HeldSingle(p + v * t + acc * half, p + double(v) * t + double(acc) * half);
+    };
+    Point3f p{along(p0.X, v0.X, a.X), along(p0.Y, v0.Y, a.Y), along(p0.Z, v0.Z, a.Z)};
     if (kind == 5) {
-        p.x = p0.X + v0.X * t;
+        p.x = along(p0.X, v0.X, 0.0f);
         p.z = 0.0f;
     }
     if (kind != 4) p.z = 0.0f;
@@ -238,19 +243,21 @@ void oneStep(VectorWindow& w, KindView& view)
     v.TailX = p.TipX;
     v.TailY = p.TipY;
     v.TailZ = p.TipZ;
-    v.X = w.Kind == 5 ? v0.X : v0.X + a.X * t;
-    v.Y = v0.Y + a.Y * t;
-    v.Z = w.Kind == 4 ? v0.Z + a.Z * t : 0.0f;
-    v.TipX = v.TailX + v.X;
-    v.TipY = v.TailY + v.Y;
-    v.TipZ = v.TailZ + v.Z;
+    const auto speed = [t](float v, float acc) { return HeldSingle(v + acc * t, v + double(acc) * t); };
+    const auto end = [](float tail, float part) { return HeldSingle(tail + part, double(tail) + part); };
+    v.X = w.Kind == 5 ? v0.X : speed(v0.X, a.X);
+    v.Y = speed(v0.Y, a.Y);
+    v.Z = w.Kind == 4 ? speed(v0.Z, a.Z) : 0.0f;
+    v.TipX = end(v.TailX, v.X);
+    v.TipY = end(v.TailY, v.Y);
+    v.TipZ = end(v.TailZ, v.Z);
 
     // The acceleration rides on the ball where it is drawn as a push.
     if (w.Kind == 5 || w.Kind == 7) {
         a.TailX = p.TipX;
         a.TailY = p.TipY;
-        a.TipX = a.TailX + a.X;
-        a.TipY = a.TailY + a.Y;
+        a.TipX = end(a.TailX, a.X);
+        a.TipY = end(a.TailY, a.Y);
     }
     view.Redraw();
     view.PlaceBall(false);
@@ -523,11 +530,17 @@ void forcesRecalculate(VectorWindow& w)
 {
     float fx = 0.0f;
     float fy = 0.0f;
+    double exactX = 0.0;
+    double exactY = 0.0;
     for (const VectorRecord& v : w.VectorList) {
         if (v.Class != ClassForce) continue;
         fx += v.X;
         fy += v.Y;
+        exactX += v.X;
+        exactY += v.Y;
     }
+    fx = HeldSingle(fx, exactX);
+    fy = HeldSingle(fy, exactY);
     VectorRecord* net = nullptr;
     for (VectorRecord& v : w.VectorList) {
         if (v.Class == ClassResultant) net = &v;
@@ -613,9 +626,9 @@ void crossRecalculate(VectorWindow& w)
     if (w.VectorCount() < 2) return;
     const VectorRecord& a = w.Vector(1);
     const VectorRecord& b = w.Vector(2);
-    const float px = a.Y * b.Z - a.Z * b.Y;
-    const float py = a.Z * b.X - a.X * b.Z;
-    const float pz = a.X * b.Y - a.Y * b.X;
+    const float px = HeldSingle(a.Y * b.Z - a.Z * b.Y, double(a.Y) * b.Z - double(a.Z) * b.Y);
+    const float py = HeldSingle(a.Z * b.X - a.X * b.Z, double(a.Z) * b.X - double(a.X) * b.Z);
+    const float pz = HeldSingle(a.X * b.Y - a.Y * b.X, double(a.X) * b.Y - double(a.Y) * b.X);
     VectorRecord* product = nullptr;
     for (VectorRecord& v : w.VectorList) {
         if (v.Class == ClassCrossProduct) product = &v;
@@ -629,7 +642,7 @@ void crossRecalculate(VectorWindow& w)
         product->TipX = px;
         product->TipY = py;
         product->TipZ = pz;
-        product->Length = static_cast<float>(std::sqrt(double(px) * px + double(py) * py + double(pz) * pz));
+        product->Length = ToSingleHeld(std::sqrt(double(px) * px + double(py) * py + double(pz) * pz));
     }
     if (KindView* view = KindViewOf(w)) view->Redraw();
 }

@@ -5,6 +5,7 @@
 #include "dialogvalues.h"
 #include "helpers.h"
 #include "numbers.h"
+#include "shell.h"
 #include "state.h"
 #include "twips.h"
 
@@ -47,8 +48,16 @@ void MoveVector::cmdOKClick()
 {
     ProgramState& s = state();
     const bool flat = s.ActiveDimension == 2;
-    vecmath::FreeVector shift{ToSingleHeld(frame::Val(txtX->text())), ToSingleHeld(frame::Val(txtY->text())),
-                              flat ? 0.0f : ToSingleHeld(frame::Val(txtZ->text())), 0.0f};
+    // A shift beyond the Single range is refused: the dialog stays open with what was typed.
+    double typed[3] = {frame::Val(txtX->text()), frame::Val(txtY->text()), flat ? 0.0 : frame::Val(txtZ->text())};
+    for (double v : typed) {
+        if (!RoundsToSingle(v)) {
+            ShowTooLargeToShow();
+            return;
+        }
+    }
+    vecmath::FreeVector shift{static_cast<float>(typed[0]), static_cast<float>(typed[1]),
+                              static_cast<float>(typed[2]), 0.0f};
     if (vecmath::UpdateLength(shift) != vecmath::MathStatus::Ok)
         shift.Length = std::numeric_limits<float>::max();
     s.VectorA = shift;

@@ -2,10 +2,12 @@
 
 #include "appinfo.h"
 #include "arrowlab.h"
+#include "dialogs.h"
 #include "msgboxex.h"
 #include "numbers.h"
 #include "state.h"
 #include "toolbox.h"
+#include "vectoroperations.h"
 #include "vectorwindowbase.h"
 
 #include <QLabel>
@@ -84,6 +86,8 @@ QString MsgBoxExInput(const QString& prompt, const QString& title, int16_t showI
     values.set(1, QVariant::fromValue<int16_t>(pressed));
     return request.InputText;
 }
+
+void ShowTooLargeToShow() { frame::MsgBox(TooLargeToShowText(), frame::vbInformation, frame::AppInfo().AppName); }
 
 void ToolBoxClick(int index)
 {

@@ -37,6 +37,10 @@ QString MsgBoxExInput(const QString& prompt, const QString& title, int16_t showI
                       int16_t buttonCount, const QString& caption1, const QString& caption2 = {},
                       const QString& caption3 = {}, const QString& passwordChar = {});
 
+// Tells the user that a result does not fit a Single (information icon); the caller
+// keeps what it had.
+void ShowTooLargeToShow();
+
 // The tool box press: appends "TBCLICK:i;" to the tag of the active vector window; a
 // press with no open vector window is dropped.
 void ToolBoxClick(int index);

@@ -5,6 +5,7 @@
 #include "dialogvalues.h"
 #include "helpers.h"
 #include "numbers.h"
+#include "shell.h"
 #include "shellvalues.h"
 #include "state.h"
 #include "twips.h"
@@ -184,23 +185,35 @@ void VectorProp::RecomputeFromPoints()
 
 void VectorProp::cmdOKClick()
 {
-    VectorRecord& v = state().SelectedVector;
-    auto single = [](const QLineEdit* box) { return ToSingleHeld(val(box)); };
-    v.TailX = single(txtSP_X);
-    v.TailY = single(txtSP_Y);
-    v.TailZ = single(txtSP_Z);
-    v.TipX = single(txtEP_X);
-    v.TipY = single(txtEP_Y);
-    v.TipZ = single(txtEP_Z);
-    v.X = single(txtX);
-    v.Y = single(txtY);
-    v.Z = single(txtZ);
+    // A value beyond the Single range is refused: the dialog stays open with what was
+    // typed, and the vector keeps its values.
+    for (const QLineEdit* box : {txtSP_X, txtSP_Y, txtSP_Z, txtEP_X, txtEP_Y, txtEP_Z, txtX, txtY, txtZ}) {
+        if (!RoundsToSingle(val(box))) {
+            ShowTooLargeToShow();
+            return;
+        }
+    }
+    VectorRecord edited = state().SelectedVector;
+    auto single = [](const QLineEdit* box) { return static_cast<float>(val(box)); };
+    edited.TailX = single(txtSP_X);
+    edited.TailY = single(txtSP_Y);
+    edited.TailZ = single(txtSP_Z);
+    edited.TipX = single(txtEP_X);
+    edited.TipY = single(txtEP_Y);
+    edited.TipZ = single(txtEP_Z);
+    edited.X = single(txtX);
+    edited.Y = single(txtY);
+    edited.Z = single(txtZ);
     // The length of the components stored, not of the label: a typed component leaves
     // the label as it was.
-    vecmath::FreeVector components{v.X, v.Y, v.Z, 0.0f};
-    v.Length = vecmath::UpdateLength(components) == vecmath::MathStatus::Ok ? components.Length
-                                                                            : ToSingleHeld(HUGE_VAL);
-    if (const int16_t c = classNamed(cmbVectorClass->currentText()); c != 0) v.Class = c;
+    vecmath::FreeVector components{edited.X, edited.Y, edited.Z, 0.0f};
+    if (vecmath::UpdateLength(components) != vecmath::MathStatus::Ok) {
+        ShowTooLargeToShow();
+        return;
+    }
+    edited.Length = components.Length;
+    if (const int16_t c = classNamed(cmbVectorClass->currentText()); c != 0) edited.Class = c;
+    state().SelectedVector = edited;
     accepted_ = true;
     accept();
 }

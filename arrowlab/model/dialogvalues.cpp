@@ -42,6 +42,13 @@ float ToSingleHeld(double value)
     return static_cast<float>(std::clamp(value, -most, most));
 }
 
+bool RoundsToSingle(double value)
+{
+    // Halfway between the largest Single and the next power of two rounds to infinity.
+    const double limit = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+    return std::fabs(value) < limit;
+}
+
 QString FormatMagnitude(double value)
 {
     if (!std::isfinite(value)) return FormatValue(value);

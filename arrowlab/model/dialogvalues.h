@@ -20,6 +20,9 @@ frame::ColorRef PreviewColor(const QString& red, const QString& green, const QSt
 
 // A typed number as a Single: beyond the Single range it is held to the range end.
 float ToSingleHeld(double value);
+// The number rounds to a Single within its range (3.4028235E+38, the largest Single as
+// it is shown, does).
+bool RoundsToSingle(double value);
 
 // The magnitude form "#.######": at most six decimals, no zero before the point, the
 // point always written ("." for 0, "5." for 5, ".5" for one half).

@@ -7,6 +7,7 @@ void UpdateResultant3D(VectorList& list)
     float sumX = 0.0f;
     float sumY = 0.0f;
     float sumZ = 0.0f;
+    double exact[3] = {};
     VectorRecord* resultant = nullptr;
     for (VectorRecord& v : list) {
         if (v.Class == ClassResultant) {
@@ -16,7 +17,13 @@ void UpdateResultant3D(VectorList& list)
         sumX += v.X;
         sumY += v.Y;
         sumZ += v.Z;
+        exact[0] += v.X;
+        exact[1] += v.Y;
+        exact[2] += v.Z;
     }
+    sumX = HeldSingle(sumX, exact[0]);
+    sumY = HeldSingle(sumY, exact[1]);
+    sumZ = HeldSingle(sumZ, exact[2]);
     if (!resultant) {
         list.push_back(VectorRecord{});
         resultant = &list.back();

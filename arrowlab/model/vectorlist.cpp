@@ -1,5 +1,6 @@
 #include "vectorlist.h"
 
+#include "dialogvalues.h"
 #include "numbers.h"
 #include "vecmath.h"
 
@@ -9,10 +10,24 @@
 namespace arrowlab {
 
 namespace {
-float lengthOf(float x, float y, float z)
+
+bool fits(double v) { return RoundsToSingle(v); }
+
+double exactLength(float x, float y, float z) { return std::sqrt(double(x) * x + double(y) * y + double(z) * z); }
+
+float lengthOf(float x, float y, float z) { return ToSingleHeld(exactLength(x, y, z)); }
+
+// The tip and length of a vector whose tail and components fit, when they fit too.
+std::optional<VectorRecord> withTipAndLength(VectorRecord r)
 {
-    return static_cast<float>(std::sqrt(double(x) * x + double(y) * y + double(z) * z));
+    if (!fits(double(r.TailX) + r.X) || !fits(double(r.TailY) + r.Y) || !fits(double(r.TailZ) + r.Z) ||
+        !fits(exactLength(r.X, r.Y, r.Z)))
+        return std::nullopt;
+    UpdateFromComponents(r);
+    if (!FitsSingle(r)) return std::nullopt;
+    return r;
 }
+
 }  // namespace
 
 void UpdateFromEnds(VectorRecord& v)
@@ -25,10 +40,49 @@ void UpdateFromEnds(VectorRecord& v)
 
 void UpdateFromComponents(VectorRecord& v)
 {
-    v.TipX = v.TailX + v.X;
-    v.TipY = v.TailY + v.Y;
-    v.TipZ = v.TailZ + v.Z;
+    v.TipX = HeldSingle(v.TailX + v.X, double(v.TailX) + v.X);
+    v.TipY = HeldSingle(v.TailY + v.Y, double(v.TailY) + v.Y);
+    v.TipZ = HeldSingle(v.TailZ + v.Z, double(v.TailZ) + v.Z);
     v.Length = lengthOf(v.X, v.Y, v.Z);
+}
+
+float HeldSingle(float single, double exact) { return std::isfinite(single) ? single : ToSingleHeld(exact); }
+
+bool FitsSingle(const VectorRecord& v)
+{
+    for (float part : {v.X, v.Y, v.Z, v.Length, v.TailX, v.TailY, v.TailZ, v.TipX, v.TipY, v.TipZ})
+        if (!std::isfinite(part)) return false;
+    return true;
+}
+
+std::optional<VectorRecord> ScaledVector(const VectorRecord& v, double factor)
+{
+    const double x = v.X * factor;
+    const double y = v.Y * factor;
+    const double z = v.Z * factor;
+    if (!fits(x) || !fits(y) || !fits(z)) return std::nullopt;
+    VectorRecord r = v;
+    r.X = static_cast<float>(x);
+    r.Y = static_cast<float>(y);
+    r.Z = static_cast<float>(z);
+    return withTipAndLength(r);
+}
+
+std::optional<VectorRecord> MovedVector(const VectorRecord& v, float dx, float dy, float dz)
+{
+    const double ends[] = {double(v.TailX) + dx, double(v.TailY) + dy, double(v.TailZ) + dz,
+                           double(v.TipX) + dx,  double(v.TipY) + dy,  double(v.TipZ) + dz};
+    for (double e : ends)
+        if (!fits(e)) return std::nullopt;
+    VectorRecord r = v;
+    r.TailX += dx;
+    r.TailY += dy;
+    r.TailZ += dz;
+    r.TipX += dx;
+    r.TipY += dy;
+    r.TipZ += dz;
+    if (!FitsSingle(r)) return std::nullopt;
+    return r;
 }
 
 void AppendVector2D(VectorList& list, float tailX, float tailY, float tipX, float tipY, int16_t cls)
@@ -122,6 +176,8 @@ void UpdateResultant2D(VectorList& list)
 {
     float sumX = 0.0f;
     float sumY = 0.0f;
+    double exactX = 0.0;
+    double exactY = 0.0;
     VectorRecord* resultant = nullptr;
     for (VectorRecord& v : list) {
         if (v.Class == ClassResultant) {
@@ -130,7 +186,11 @@ void UpdateResultant2D(VectorList& list)
         }
         sumX += v.X;
         sumY += v.Y;
+        exactX += v.X;
+        exactY += v.Y;
     }
+    sumX = HeldSingle(sumX, exactX);
+    sumY = HeldSingle(sumY, exactY);
     if (!resultant) {
         AppendVector2D(list, 0.0f, 0.0f, sumX, sumY, ClassResultant);
         return;

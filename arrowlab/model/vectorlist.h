@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace arrowlab {
@@ -32,6 +33,18 @@ void PositionVectors(VectorList& list);
 void UpdateFromEnds(VectorRecord& v);
 // Tip and Length again from tail and components.
 void UpdateFromComponents(VectorRecord& v);
+
+// Every component, end and the length is a number within the Single range.
+bool FitsSingle(const VectorRecord& v);
+// The vector multiplied by the factor (its tail stays), or moved by the shift (its
+// components stay), with tip and length again; nothing when a part of the result would
+// not fit a Single: a vector with an infinite part could never be drawn or reached again.
+std::optional<VectorRecord> ScaledVector(const VectorRecord& v, double factor);
+std::optional<VectorRecord> MovedVector(const VectorRecord& v, float dx, float dy, float dz);
+// A value worked out in single precision, or where that ran beyond the range (a sum or a
+// product the window computes itself), the value worked out in double held at the range's
+// end: a computed vector stays one the window can draw and reach.
+float HeldSingle(float single, double exact);
 
 // True when (x, y) is within t of the vector's line and between its ends in x (with t
 // to spare); a zero vector only within t/2 of its tail.

@@ -19,7 +19,7 @@ QString vectorText(const FreeVector& v)
 
 OperationMessage result(const QString& text) { return {text, frame::vbInformation}; }
 OperationMessage refusal(const QString& text) { return {text, frame::vbExclamation}; }
-OperationMessage tooLarge() { return result(QStringLiteral("The result is too large to be shown.")); }
+OperationMessage tooLarge() { return result(TooLargeToShowText()); }
 
 bool finiteSingle(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 
@@ -43,6 +43,8 @@ double sineBetween(const FreeVector& a, const FreeVector& b)
 }
 
 }  // namespace
+
+QString TooLargeToShowText() { return QStringLiteral("The result is too large to be shown."); }
 
 QString OperationCaption(TwoVectorOperation op)
 {

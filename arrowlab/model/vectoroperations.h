@@ -21,6 +21,9 @@ struct OperationMessage {
     int style = 0;  // the message box's icon: information for a result, exclamation for a refusal
 };
 
+// The information that a result does not fit a Single: nothing is changed or shown.
+QString TooLargeToShowText();
+
 // The message for A and B (their Lengths as set by the dialog). Zero vectors are
 // refused where the result has no meaning; a result beyond the Single range is reported
 // as too large to be shown.

@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 
 using namespace arrowlab;
 using arrowlab::testing::ShellFixture;
@@ -621,6 +622,16 @@ private slots:
         QCOMPARE(w->Vector(3).Y, 0.0f);
         QCOMPARE(w->Vector(3).Z, 1.0f);
         QCOMPARE(w->Vector(3).Length, 1.0f);
+
+        // A product beyond the Single range is held at its end: never infinite.
+        setVector(*w, 1, 1e20f, 0, 0);
+        setVector(*w, 2, 0, 1e20f, 0);
+        f.press(*w, 2);
+        const float most = std::numeric_limits<float>::max();
+        QCOMPARE((QList<float>{w->Vector(3).Z, w->Vector(3).TipZ, w->Vector(3).Length}), (QList<float>{most, most, most}));
+        setVector(*w, 1, 1, 0, 0);
+        setVector(*w, 2, 0, 1, 0);
+        f.press(*w, 2);
 
         // A product made Normal stays; the next paint makes a new one.
         w->Vector(3).Class = ClassNormal;

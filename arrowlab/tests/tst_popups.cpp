@@ -81,6 +81,70 @@ private slots:
         QCOMPARE(w->Vector(1).X, -6.0f);
     }
 
+    void hugeResultsAreRefused_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("typed");  // into the dialog's fields, in order
+        QTest::newRow("Scalar Multiple 9E99") << "mnuVPropScalarM" << QStringList{"9E99"};
+        QTest::newRow("Scalar Multiple 1E40") << "mnuVPropScalarM" << QStringList{"1E40"};
+        QTest::newRow("Scalar Multiple 8E37: the length") << "mnuVPropScalarM" << QStringList{"8E37"};
+        QTest::newRow("Move by 1E39") << "mnuVPropMove" << QStringList{"1E39", "0"};
+        QTest::newRow("Properties, end X 1E40") << "mnuVProperties" << QStringList{"1E40"};
+        QTest::newRow("Properties, components of a length beyond") << "mnuVProperties" << QStringList{"", "3E38", "3E38"};
+    }
+
+    // A result that does not fit a Single is refused and the vector keeps its values; the
+    // vector can still be reached with the mouse afterwards.
+    void hugeResultsAreRefused()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, typed);
+        ShellFixture f;
+        frmApply2d* w = windowWithOneVector(f);
+        const VectorRecord before = w->Vector(2);
+        whenMenuOpens(QStringLiteral("mnuVectorProp"), item);
+        bool dialogStayed = false;
+        if (item == QLatin1String("mnuVPropScalarM"))
+            whenModal<ScalarM>([&](ScalarM* d) {
+                d->txtScalarM->setText(typed[0]);
+                d->cmdOK->click();
+            });
+        if (item == QLatin1String("mnuVPropMove"))
+            whenModal<MoveVector>([&](MoveVector* d) {
+                d->txtX->setText(typed[0]);
+                d->txtY->setText(typed[1]);
+                d->cmdOK->click();
+                // Refused where it was typed: the dialog stays for a correction.
+                dialogStayed = d->isVisible();
+                d->cmdCancel->click();
+            });
+        if (item == QLatin1String("mnuVProperties"))
+            whenModal<VectorProp>([&](VectorProp* d) {
+                if (typed.size() == 1) {
+                    d->txtEP_X->setText(typed[0]);
+                } else {
+                    d->txtX->setText(typed[1]);
+                    d->txtY->setText(typed[2]);
+                }
+                d->cmdOK->click();
+                dialogStayed = d->isVisible();
+                d->cmdCancel->click();
+            });
+        rightClick(*w, 21.5f, 12.0f);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].prompt, QStringLiteral("The result is too large to be shown."));
+        QCOMPARE(f.dialogs.messages[0].icon(), int(frame::vbInformation));
+        if (item != QLatin1String("mnuVPropScalarM")) QVERIFY(dialogStayed);
+        const VectorRecord& v = w->Vector(2);
+        QCOMPARE((QList<float>{v.X, v.Y, v.TailX, v.TailY, v.TipX, v.TipY, v.Length}),
+                 (QList<float>{before.X, before.Y, before.TailX, before.TailY, before.TipX, before.TipY, before.Length}));
+        QCOMPARE(w->Vector(1).X, 3.0f);  // the Resultant too
+        // Still there for the next click.
+        whenMenuOpens(QStringLiteral("mnuVectorProp"), QStringLiteral("mnuVectorDelete"));
+        rightClick(*w, 21.5f, 12.0f);
+        QCOMPARE(w->VectorCount(), 1);
+    }
+
     void vectorPopupMove()
     {
         ShellFixture f;

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace arrowlab;
 
@@ -160,6 +161,55 @@ private slots:
         QCOMPARE(list[0].X, 4.0f);
         QCOMPARE(list[3].X, 4.0f);
         QCOMPARE(list[3].Y, 2.0f);
+    }
+
+    // Two vectors that fit a Single can sum beyond it: the Resultant is held at the
+    // range's end, never infinite, so it can still be drawn and reached.
+    void resultantBeyondTheSingleRange()
+    {
+        VectorList list;
+        AppendVector2D(list, 0, 0, 3e38f, -3e38f, ClassNormal);
+        AppendVector2D(list, 0, 0, 3e38f, -3e38f, ClassNormal);
+        UpdateResultant2D(list);
+        const VectorRecord& r = list.back();
+        QCOMPARE(r.Class, ClassResultant);
+        const float most = std::numeric_limits<float>::max();
+        QCOMPARE((QList<float>{r.X, r.Y, r.TipX, r.TipY, r.Length}), (QList<float>{most, -most, most, -most, most}));
+        // A tail far out does not push the tip beyond either.
+        list.back().TailX = 1e38f;
+        UpdateResultant2D(list);
+        QCOMPARE(list.back().TipX, most);
+    }
+
+    // The vector popup's changes, worked out before they are stored: nothing is given
+    // back when a part of the result would not fit a Single.
+    void scaledAndMovedVectors_data()
+    {
+        QTest::addColumn<bool>("scale");
+        QTest::addColumn<double>("amount");  // the factor, or the shift in y
+        QTest::addColumn<QList<float>>("result");  // X, Y, TailY, TipY; empty: refused
+        // From (1, 1) with components (3E37, 4E37).
+        QTest::newRow("scaled by -2") << true << -2.0 << QList<float>{-6e37f, -8e37f, 1, -8e37f};
+        QTest::newRow("scaled by 9E99") << true << 9e99 << QList<float>{};
+        QTest::newRow("scaled beyond in its length only") << true << 7.0 << QList<float>{};
+        QTest::newRow("moved by 1E38") << false << 1e38 << QList<float>{3e37f, 4e37f, 1e38f, 1.4e38f};
+        QTest::newRow("moved beyond at the tip") << false << 3.2e38 << QList<float>{};
+    }
+    void scaledAndMovedVectors()
+    {
+        QFETCH(bool, scale);
+        QFETCH(double, amount);
+        QFETCH(QList<float>, result);
+        VectorRecord v = vec(1, 1, 1, 1);
+        v.X = 3e37f;
+        v.Y = 4e37f;
+        UpdateFromComponents(v);
+        const auto changed = scale ? ScaledVector(v, amount) : MovedVector(v, 0, float(amount), 0);
+        QCOMPARE(changed.has_value(), !result.isEmpty());
+        if (!changed) return;
+        QCOMPARE((QList<float>{changed->X, changed->Y, changed->TailY, changed->TipY}), result);
+        QCOMPARE(changed->TipX, changed->TailX + changed->X);
+        QVERIFY(qFuzzyCompare(changed->Length, std::hypot(changed->X, changed->Y)));
     }
 };
 

@@ -446,6 +446,44 @@ private slots:
                                      components[2] * components[2]));
     }
 
+    void hugeScalarMultipleIsRefused_data()
+    {
+        QTest::addColumn<QString>("factor");
+        QTest::newRow("9E99") << "9E99";
+        QTest::newRow("1E40") << "1E40";
+    }
+
+    // The vector keeps its values and can still be opened: nothing infinite is stored.
+    void hugeScalarMultipleIsRefused()
+    {
+        QFETCH(QString, factor);
+        ShellFixture f;
+        frmApply3d* w = open3D(f);
+        w->VectorList.push_back(fromOrigin(4, 8, 8));
+        w->VectorList.push_back(fromOrigin(0, 0, -20));
+        w->Paint();
+        chooseFromNextPopup(QStringLiteral("mnuVPropScalarM"));
+        OnNextModal<ScalarM>([factor](ScalarM* d) {
+            d->txtScalarM->setText(factor);
+            d->cmdOK->click();
+        });
+        const QPoint at = pointOn(*w, 2);
+        QTest::mousePress(w, Qt::RightButton, {}, at);
+        QTest::mouseRelease(w, Qt::RightButton, {}, at);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages[0].prompt, QStringLiteral("The result is too large to be shown."));
+        QCOMPARE(f.dialogs.messages[0].icon(), int(frame::vbInformation));
+        const VectorRecord& v = w->Vector(2);
+        QCOMPARE((QList<float>{v.X, v.Y, v.Z, v.TipX, v.TipY, v.TipZ, v.Length}), (QList<float>{4, 8, 8, 4, 8, 8, 12}));
+        QCOMPARE(w->Vector(1).Z, -12.0f);  // the Resultant as before
+        PopupSeen seen;
+        chooseFromNextPopup(QString(), &seen);
+        QTest::mousePress(w, Qt::RightButton, {}, pointOn(*w, 2));
+        QTest::mouseRelease(w, Qt::RightButton, {}, pointOn(*w, 2));
+        QCOMPARE(seen.menu, QStringLiteral("mnuVectorProp"));
+        QCOMPARE(w->CurrentVector, int16_t(2));
+    }
+
     void resultantCannotBeDeleted()
     {
         ShellFixture f;
