@@ -34,12 +34,25 @@ const double kLeastAngleLength = std::pow(3.402823e38 / 1000.0, -0.5);
 // decimals an angle is shown with.
 constexpr double kParallelSine = 1e-6;
 
+double lengthOf(const FreeVector& v) { return std::sqrt(double(v.X) * v.X + double(v.Y) * v.Y + double(v.Z) * v.Z); }
+
+// The dot product in single precision, or in double where the Single one runs beyond
+// the range on the way to a result that fits (an angle, a component along a long vector).
+double dotProduct(const FreeVector& a, const FreeVector& b)
+{
+    if (const auto d = vecmath::DotProduct(a, b)) return d.value;
+    return double(a.X) * b.X + double(a.Y) * b.Y + double(a.Z) * b.Z;
+}
+
+// A stored length, or the length worked out in double where it was beyond a Single.
+double storedOrExactLength(const FreeVector& v) { return std::isfinite(v.Length) ? double(v.Length) : lengthOf(v); }
+
 double sineBetween(const FreeVector& a, const FreeVector& b)
 {
     const double x = double(a.Y) * b.Z - double(a.Z) * b.Y;
     const double y = double(a.Z) * b.X - double(a.X) * b.Z;
     const double z = double(a.X) * b.Y - double(a.Y) * b.X;
-    return std::sqrt(x * x + y * y + z * z) / (double(a.Length) * double(b.Length));
+    return std::sqrt(x * x + y * y + z * z) / (lengthOf(a) * lengthOf(b));
 }
 
 }  // namespace
@@ -98,9 +111,7 @@ OperationMessage TwoVectorResult(TwoVectorOperation op, const FreeVector& a, con
         if (!(double(b.Length) > kLeastAlongLength))
             return refusal(QStringLiteral(
                 "You can't find the component of a vector along a vector with a magnitude of 0!!"));
-        const auto d = vecmath::DotProduct(a, b);
-        if (!d || !std::isfinite(b.Length)) return tooLarge();
-        const double c = double(d.value) / b.Length;
+        const double c = dotProduct(a, b) / storedOrExactLength(b);
         if (!finiteSingle(c)) return tooLarge();
         return result(QStringLiteral("The component of vector ") + va + QStringLiteral(" along vector ") + vb +
                       QStringLiteral(" has a length of ") + FormatValue(float(c)) + QStringLiteral(" units."));
@@ -109,10 +120,11 @@ OperationMessage TwoVectorResult(TwoVectorOperation op, const FreeVector& a, con
         if (!(double(a.Length) > kLeastAngleLength) || !(double(b.Length) > kLeastAngleLength))
             return refusal(QStringLiteral("You can't find the angle between two vectors when one of both of the "
                                           "vectors have a magnitude of 0!!"));
-        const auto d = vecmath::DotProduct(a, b);
-        if (!d || !std::isfinite(a.Length) || !std::isfinite(b.Length)) return tooLarge();
-        float cosine = float(double(d.value) / (double(a.Length) * b.Length));
-        if (sineBetween(a, b) < kParallelSine) cosine = d.value < 0 ? -1.0f : 1.0f;
+        const double d = dotProduct(a, b);
+        const double cosineExact = d / (storedOrExactLength(a) * storedOrExactLength(b));
+        if (!std::isfinite(cosineExact)) return tooLarge();
+        float cosine = float(cosineExact);
+        if (sineBetween(a, b) < kParallelSine) cosine = d < 0 ? -1.0f : 1.0f;
         const auto radians = vecmath::ArcCos(cosine);
         if (!radians) return tooLarge();
         const float degrees = float(double(radians.value) * vecmath::RadToDeg);

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 using namespace arrowlab;
 using arrowlab::testing::OnNextModal;
 using arrowlab::testing::ShellFixture;
@@ -86,6 +88,27 @@ private slots:
         QTest::newRow("dot overflows") << dot << huge << huge << kTooLarge << info;
         QTest::newRow("cross overflows") << cross << typed(1e30f, 0, 0) << typed(0, 1e30f, 0) << kTooLarge << info;
         QTest::newRow("along overflows") << along << typed(3e38f, 3e38f, 0) << typed(1e-10f, 1e-10f, 0) << kTooLarge << info;
+        // The inputs fit, a Single dot product or length on the way does not.
+        QTest::newRow("angle of long, nearly parallel vectors")
+            << angle << typed(1e20f, 0, 0) << typed(1e20f, 1, 0)
+            << "The angle between vector <100000000000000000000,0,0> and vector <100000000000000000000,1,0> is 0\u00B0."
+            << info;
+        FreeVector longA{3e38f, 3e38f, 0, std::numeric_limits<float>::infinity()};  // as Enter Vectors marks it
+        QTest::newRow("angle of a vector longer than a Single")
+            << angle << longA << typed(1, 0, 0)
+            << "The angle between vector <300000000000000000000000000000000000000,300000000000000000000000000000000000000,0>"
+               " and vector <1,0,0> is 45\u00B0."
+            << info;
+        QTest::newRow("along a long vector") << along << typed(1e20f, 0, 0) << typed(1e20f, 1, 0)
+                                             << "The component of vector <100000000000000000000,0,0> along vector "
+                                                "<100000000000000000000,1,0> has a length of 100000000000000000000 units."
+                                             << info;
+        QTest::newRow("along, B longer than a Single")
+            << along << typed(0, 3e38f, 0) << longA
+            << "The component of vector <0,300000000000000000000000000000000000000,0> along vector "
+               "<300000000000000000000000000000000000000,300000000000000000000000000000000000000,0> has a length of "
+               "212132040000000000000000000000000000000 units."
+            << info;
         // The components fit although their length does not.
         QTest::newRow("cross fits, its length not")
             << cross << typed(3e19f, 0, 0) << typed(0, 1e19f, 1e19f)
@@ -160,6 +183,32 @@ private slots:
         QCOMPARE(f.dialogs.messages[0].icon(), int(frame::vbInformation));
         QCOMPARE(f.dialogs.messages[0].title, QStringLiteral("Arrowlab"));
         QCOMPARE(state().VectorB.Length, std::sqrt(13.0f));
+    }
+
+    // Typed into the real dialog: the dot product of the two overflows a Single, the
+    // angle and the component do not.
+    void longVectorsThroughEnterVectors_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("angle") << "mnuAngleBetween" << " is 0\u00B0.";
+        QTest::newRow("along") << "mnuCompAlong" << " has a length of 100000000000000000000 units.";
+    }
+    void longVectorsThroughEnterVectors()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, result);
+        ShellFixture f;
+        OnNextModal<Input2Vectors>([](Input2Vectors* d) {
+            d->txtV1X->setText(QStringLiteral("1E20"));
+            d->txtV2X->setText(QStringLiteral("1E20"));
+            d->txtV2Y->setText(QStringLiteral("1"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        f.main->findChild<QAction*>(item)->trigger();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages[0].prompt.endsWith(result), qPrintable(f.dialogs.messages[0].prompt));
+        QCOMPARE(f.dialogs.messages[0].icon(), int(frame::vbInformation));
     }
 
     void cancelShowsNothing_data()
