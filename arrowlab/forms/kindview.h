@@ -8,6 +8,9 @@
 #include "colors.h"
 #include "vectorrecord.h"
 
+#include <QList>
+#include <QPoint>
+
 #include <cstdint>
 #include <optional>
 
@@ -34,6 +37,13 @@ public:
     virtual void PlaceBall(bool show) = 0;
     // One dot of the path, of the given colour and width in pixels, at a world point.
     virtual void PathDot(float x, float y, float z, frame::ColorRef color, int16_t width) = 0;
+    // What decides where the dots of a path land and which are inside (the visible part
+    // and the pixel scale). A view that gives it has a run's path worked out once and drawn
+    // without the dots that fall on the pixel of the dot before; a long run's path has
+    // thousands of dots. Empty: the path is worked out dot by dot at every paint.
+    virtual QList<double> PathViewKey() const { return {}; }
+    // The pixel a dot at the world point lands on (views with a key).
+    virtual QPoint DotPixel(float, float, float) const { return {}; }
 };
 
 // The kind view of a window; null when the window offers none.

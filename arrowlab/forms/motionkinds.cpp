@@ -23,6 +23,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -80,6 +81,22 @@ public:
         c.SetDrawWidth(width);
         c.PSet(x, y, color);
         c.SetDrawWidth(1);
+    }
+    QList<double> PathViewKey() const override
+    {
+        const frame::Canvas& c = w_.canvas();
+        return {w_.XMin,         w_.XMax,          w_.YMin,           w_.YMax,
+                c.ScaleLeft(),   c.ScaleTop(),     c.ScaleWidth(),    c.ScaleHeight(),
+                double(c.PixelWidth()), double(c.PixelHeight())};
+    }
+    QPoint DotPixel(float x, float y, float) const override
+    {
+        // Rounded to the nearest pixel, as the canvas places a dot.
+        const frame::Canvas& c = w_.canvas();
+        const double px = std::nearbyint(c.ToPixelX(x));
+        const double py = std::nearbyint(c.ToPixelY(y));
+        if (!drawablePixel(px, py)) return {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+        return {int(px), int(py)};
     }
 
 private:
@@ -288,21 +305,28 @@ bool ballInside(VectorWindow& w, KindView& view)
     return view.BallInside();
 }
 
-// Steps until the ball leaves; events run once per step and each step takes at least
-// its own time. False when the window went away meanwhile.
+// Steps until the ball leaves; events run once per step. For the first RunPacedSeconds
+// each step takes at least its own time, so the ball moves at the pace of the time shown;
+// after that the remaining steps follow without waiting, so that a slow ball does not hold
+// the program for minutes. False when the window went away meanwhile.
 bool runSteps(VectorWindow& w)
 {
     QPointer<VectorWindow> alive(&w);
-    double last = frame::platform::ClockSeconds();
+    const double started = frame::platform::ClockSeconds();
+    double last = started;
     for (;;) {
         KindView* view = KindViewOf(w);
         if (!view || !ballInside(w, *view)) return true;
         oneStep(w, *view);
         frame::platform::LetEventsRun();
         if (!alive) return false;
-        for (double left = RunStepSeconds - (frame::platform::ClockSeconds() - last); left > 0.0;
-             left = RunStepSeconds - (frame::platform::ClockSeconds() - last)) {
-            frame::platform::WaitForEvents(std::max(1, int(std::ceil(left * 1000.0))));
+        const auto left = [&] {
+            const double now = frame::platform::ClockSeconds();
+            if (now - started >= RunPacedSeconds) return 0.0;
+            return std::min(RunStepSeconds - (now - last), RunPacedSeconds - (now - started));
+        };
+        for (double wait = left(); wait > 0.0; wait = left()) {
+            frame::platform::WaitForEvents(std::max(1, int(std::ceil(wait * 1000.0))));
             if (!alive) return false;
         }
         last = frame::platform::ClockSeconds();
@@ -378,16 +402,41 @@ void drawPath(VectorWindow& w)
     const frame::ColorRef colour =
         ColorFromTriple(colours.size() > std::size_t(ClassInitialPosition) ? colours[ClassInitialPosition] : ColorTriple{});
     const VectorRecord a = w.Vector(3);
-    float tau = 0.0f;
-    Point3f previous = positionAt(w.Kind, rs, a, tau);
-    for (int n = 0; n < kMostPathDots; ++n) {
-        if (!view->PointInside(previous.x, previous.y, previous.z)) break;
-        if (w.Kind == 4 && tau > kLongest3DRun) break;
-        tau += kStep;
-        const Point3f p = positionAt(w.Kind, rs, a, tau);
-        view->PathDot(p.x, p.y, p.z, colour, 2);
-        previous = p;
+    // Every dot from the start up to the first one outside.
+    const auto eachDot = [&](const auto& dot) {
+        float tau = 0.0f;
+        Point3f previous = positionAt(w.Kind, rs, a, tau);
+        for (int n = 0; n < kMostPathDots; ++n) {
+            if (!view->PointInside(previous.x, previous.y, previous.z)) break;
+            if (w.Kind == 4 && tau > kLongest3DRun) break;
+            tau += kStep;
+            const Point3f p = positionAt(w.Kind, rs, a, tau);
+            dot(p);
+            previous = p;
+        }
+    };
+    QList<double> key = view->PathViewKey();
+    if (key.isEmpty()) {
+        eachDot([&](const Point3f& p) { view->PathDot(p.x, p.y, p.z, colour, 2); });
+        return;
     }
+    // The path stays the same during a run: worked out at its first paint, each pixel once.
+    const VectorRecord& p0 = rs.SavedPosition;
+    const VectorRecord& v0 = rs.SavedVelocity;
+    key << w.Kind << p0.X << p0.Y << p0.Z << v0.X << v0.Y << v0.Z << a.X << a.Y << a.Z;
+    KindRunState& cache = RunStateOf(w);
+    if (cache.PathKey != key) {
+        cache.PathKey = key;
+        cache.PathDots.clear();
+        std::optional<QPoint> last;
+        eachDot([&](const Point3f& p) {
+            const QPoint pixel = view->DotPixel(p.x, p.y, p.z);
+            if (last && *last == pixel) return;
+            last = pixel;
+            cache.PathDots.push_back({p.x, p.y, p.z});
+        });
+    }
+    for (const KindRunState::PathPoint& p : cache.PathDots) view->PathDot(p.x, p.y, p.z, colour, 2);
 }
 
 void kindGraphPopupWithoutPositionVectors(VectorWindow& w)

@@ -7,10 +7,12 @@
 
 #include "vectorrecord.h"
 
+#include <QList>
 #include <QObject>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace arrowlab {
 
@@ -34,6 +36,15 @@ public:
     // Set by the first start: before it there is nothing to restore.
     bool Saved = false;
     int16_t ObjectMass = 1;
+    // The path of the current run as last worked out, for the view and the vectors in
+    // PathKey (see KindView::PathViewKey).
+    struct PathPoint {
+        float x = 0.0f;
+        float y = 0.0f;
+        float z = 0.0f;
+    };
+    QList<double> PathKey;
+    std::vector<PathPoint> PathDots;
     // The view made for a window that offers none of its own (the 2D window).
     std::shared_ptr<KindView> Adapter;
 };
@@ -48,7 +59,8 @@ void CrossProductsKind(VectorWindow& w, int16_t message);
 void ForcesKind(VectorWindow& w, int16_t message);
 
 // The least real time a step of a run takes, in seconds: the ball moves at the pace of
-// the time it shows.
+// the time it shows, for the first RunPacedSeconds of real time of the run.
 inline constexpr double RunStepSeconds = 0.05;
+inline constexpr double RunPacedSeconds = 10.0;
 
 }  // namespace arrowlab

@@ -373,6 +373,33 @@ private slots:
         QVERIFY(f.dialogs.messages.isEmpty());
     }
 
+    // A slow run keeps the pace of its time only for a while: velocity (0.11, 0) needs
+    // over 400 s of its own time to reach the edge, but holds the program for at most
+    // about 10 s; the remaining steps run without waiting and still repaint.
+    void aSlowRunEndsInReasonableTime()
+    {
+        KindsFixture f;
+        frmApply2d* w = f.open2D(3);
+        setVector(*w, 1, 0.11f, 0);
+        setVector(*w, 3, 0, 0);
+        w->Paint();
+        int paints = 0;
+        w->onMessage = [&paints](int16_t n) {
+            if (n == MsgAfterPaint) ++paints;
+        };
+        const double start = f.clock.time;
+        f.press(*w, 2);
+        const double held = f.clock.time - start;
+        QVERIFY2(held <= 15.0, qPrintable(QString::number(held)));
+        QVERIFY(held >= 9.9);  // the first 10 s at the pace of the time shown
+        // x = 5 + 0.11 t passes 50 after t = 409.09 (the time adds up 0.05 s steps in
+        // single precision).
+        QVERIFY2(f.status().startsWith(QStringLiteral("Time = 409.1")), qPrintable(f.status()));
+        QVERIFY(paints >= 8182);
+        QVERIFY(!w->Flag(Running) && !w->Flag(RunRequested));
+        QCOMPARE(w->Vector(2).TipX, 5.0f);
+    }
+
     void buttonsDuringARunAreIgnored_data()
     {
         QTest::addColumn<int>("button");
