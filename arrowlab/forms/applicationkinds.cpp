@@ -30,6 +30,28 @@ void SendKindMessage(VectorWindow& w, int16_t message)
     }
 }
 
+bool KindComputesVector(const VectorWindow& w, int n)
+{
+    if (n < 1 || n > w.VectorCount()) return false;
+    const int16_t cls = w.VectorList[static_cast<std::size_t>(n - 1)].Class;
+    switch (w.Kind) {
+    case 1:
+    case 2: return cls == ClassResultant;
+    case 5: return cls == ClassInitialAcceleration;
+    case 6: return cls == ClassCrossProduct;
+    case 7: return cls == ClassResultant || cls == ClassInitialAcceleration;
+    default: return false;
+    }
+}
+
+QList<int> VectorsInReachOrder(const VectorWindow& w)
+{
+    QList<int> own;
+    QList<int> computed;
+    for (int n = w.VectorCount(); n >= 1; --n) (KindComputesVector(w, n) ? computed : own) << n;
+    return own + computed;
+}
+
 void SetKindCaptions(VectorWindow& w, const QStringList& captions)
 {
     w.KindCaptions = captions;

@@ -18,6 +18,15 @@ void SendKindMessage(VectorWindow& w, int16_t message);
 // The kinds.
 void Addition2DKind(VectorWindow& w, int16_t message);
 
+// Vector n is one the kind works out itself (the Resultant, the net force and the
+// acceleration from the forces, the cross product) or keeps fixed (the projectile's
+// acceleration), rather than one the user edits or deletes.
+bool KindComputesVector(const VectorWindow& w, int n);
+// The vector numbers in the order a press under the pointer tries them: first those the
+// user may edit or delete, then the computed ones; within each, the one drawn last (on
+// top) first. A computed vector lying on the user's own then never takes its clicks.
+QList<int> VectorsInReachOrder(const VectorWindow& w);
+
 // ---- What every kind shares ----
 // Message 5's tool box captions and help context.
 void SetKindCaptions(VectorWindow& w, const QStringList& captions);

@@ -1,5 +1,6 @@
 #include "frmapply2d.h"
 
+#include "applicationkinds.h"
 #include "helpers.h"
 #include "movebuttons.h"
 #include "pmenu.h"
@@ -341,9 +342,13 @@ void frmApply2d::press(Qt::MouseButtons button, Qt::KeyboardModifiers shift, flo
         SetStatusText(QStringLiteral("Hold down the left button and drag the cursor out to the tip of the new vector."));
         return;
     }
+    // Where vectors lie on one another the press goes to the one the user may change,
+    // the one on top first.
+    const QList<int> order = VectorsInReachOrder(*this);
     // 2.1 Ends.
     if (Flag(AllowEndDrag) && left && !ctrlHeld) {
-        for (int i = 1; i <= VectorCount(); ++i) {
+        for (int i : order) {
+            if (i > VectorCount()) continue;
             const VectorRecord v = Vector(i);
             int end = 0;
             if (v.Class != ClassResultant && endHit(v.TailX, v.TailY, x, y))
@@ -384,7 +389,8 @@ void frmApply2d::press(Qt::MouseButtons button, Qt::KeyboardModifiers shift, flo
     const double t = bodyTolerance();
     // 2.2 Body.
     if (Flag(AllowBodyMove) && left && !ctrlHeld) {
-        for (int i = 1; i <= VectorCount(); ++i) {
+        for (int i : order) {
+            if (i > VectorCount()) continue;
             const VectorRecord& v = Vector(i);
             if (!IsNearVector(x, y, v, t) || v.TipX - v.TailX == 0.0f || v.TipY - v.TailY == 0.0f) continue;
             DragMode = -2;
@@ -402,8 +408,8 @@ void frmApply2d::press(Qt::MouseButtons button, Qt::KeyboardModifiers shift, flo
     }
     // 2.3 Vector popup.
     if (Flag(AllowVectorPopup) && (button & Qt::RightButton)) {
-        for (int i = 1; i <= VectorCount(); ++i) {
-            if (!IsNearVector(x, y, Vector(i), t)) continue;
+        for (int i : order) {
+            if (i > VectorCount() || !IsNearVector(x, y, Vector(i), t)) continue;
             vectorPopupOnPress_ = true;
             ProgramState& s = state();
             MessageArg1 = x;
@@ -495,7 +501,9 @@ void frmApply2d::move(Qt::MouseButtons button, Qt::KeyboardModifiers shift, floa
             }
             if (!ctrlHeld) {
                 bool crosshair = false;
-                for (int i = 1; i <= VectorCount() && !crosshair; ++i) {
+                for (int i : VectorsInReachOrder(*this)) {
+                    if (crosshair) break;
+                    if (i > VectorCount()) continue;
                     const VectorRecord& v = Vector(i);
                     if (!(endHit(v.TailX, v.TailY, x, y) || (v.Class != ClassResultant && endHit(v.TipX, v.TipY, x, y)))) {
                         setCursor(Qt::ArrowCursor);
@@ -534,7 +542,8 @@ void frmApply2d::hoverText(float x, float y)
 {
     const double t = bodyTolerance();
     const auto& names = state().VectorClassNames;
-    for (int i = 1; i <= VectorCount(); ++i) {
+    // The vector a press here would reach.
+    for (int i : VectorsInReachOrder(*this)) {
         const VectorRecord& v = Vector(i);
         if (!IsNearVector(x, y, v, t)) continue;
         const QString name = v.Class >= 1 && v.Class <= VectorClassCount ? names[static_cast<std::size_t>(v.Class)] : QString();

@@ -1,5 +1,6 @@
 #include "frmapply3d.h"
 
+#include "applicationkinds.h"
 #include "arrowpainter.h"
 #include "helpers.h"
 #include "pmenu.h"
@@ -364,7 +365,8 @@ int frmApply3d::vectorAt(float x, float y) const
     const double norm = std::sqrt(double(PixelsPerUnitX) * PixelsPerUnitX + double(PixelsPerUnitY) * PixelsPerUnitY);
     if (!(norm > 0.0) || Camera.ProjectedVectors.size() != VectorList.size()) return 0;
     const double t = 8.0 / norm;
-    for (int i = 1; i <= VectorCount(); ++i)
+    // Where vectors lie on one another, the one the user may change, the one on top first.
+    for (int i : VectorsInReachOrder(*this))
         if (IsNearVector(x, y, screenImage(i), t)) return i;
     return 0;
 }

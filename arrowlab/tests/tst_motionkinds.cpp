@@ -9,10 +9,12 @@
 #include "kindview.h"
 #include "motionkinds.h"
 #include "numbers.h"
+#include "pmenu.h"
 #include "shellvalues.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 
 #include <cmath>
@@ -720,6 +722,30 @@ private slots:
         f.press(*w, 2);
         QCOMPARE(w->Vector(3).Z, 1.0f);
         QCOMPARE(w->Vector(3).Length, 1.0f);
+    }
+
+    // A lone force lies under its net force and the acceleration of mass 1, which come
+    // before it in the list: the right click still reaches the force, and it can be
+    // deleted; the computed vectors cannot.
+    void aLoneForceCanBeDeleted()
+    {
+        KindsFixture f;
+        frmApply2d* w = f.open2D(7);
+        drawVector(*w, 0, 0, 20, 0);
+        w->Paint();
+        const int force = w->VectorCount();
+        QCOMPARE(w->Vector(force).Class, ClassForce);
+        QCOMPARE(w->Vector(3).X, 20.0f);  // the acceleration on it
+        bool deletable = false;
+        arrowlab::testing::whenMenuOpens(QStringLiteral("mnuVectorProp"), QStringLiteral("mnuVectorDelete"),
+                                         [&](QMenu*) { deletable = Popups().mnuVectorDelete->isEnabled(); });
+        arrowlab::testing::mouse(*w, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, 15.0f, 0.0f);
+        arrowlab::testing::mouse(*w, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, 15.0f, 0.0f);
+        QVERIFY(deletable);
+        QCOMPARE(w->CurrentVector, int16_t(force));
+        QCOMPARE(w->VectorCount(), force - 1);
+        for (const VectorRecord& v : w->VectorList) QVERIFY(v.Class != ClassForce);
+        QCOMPARE(w->Vector(3).X, 0.0f);  // no force left, no acceleration
     }
 
     void forcesOneForce()

@@ -205,16 +205,54 @@ private slots:
 
         // A Resultant deleted comes back at the origin with the next paint.
         CreateVector(w->VectorList, 0, 0, 10, 0, ClassNormal);
+        CreateVector(w->VectorList, 0, 0, 0, 10, ClassNormal);
         w->Paint();
         bool readOnly = false;
         whenMenuOpens(QStringLiteral("mnuVectorProp"), QStringLiteral("mnuVectorDelete"),
                       [&](QMenu*) { readOnly = IsFalseValue(state().DialogResult); });
-        rightClick(*w, 5.0f, 0.0f);  // the Resultant lies first in the list
+        rightClick(*w, 5.0f, 5.0f);  // on the Resultant alone
         QVERIFY(readOnly);
-        QCOMPARE(w->VectorCount(), 2);
-        QCOMPARE(w->Vector(2).Class, ClassResultant);
-        QCOMPARE(w->Vector(2).TailX, 0.0f);
-        QCOMPARE(w->Vector(2).X, 10.0f);
+        QCOMPARE(w->VectorCount(), 3);
+        QCOMPARE(w->Vector(3).Class, ClassResultant);
+        QCOMPARE(w->Vector(3).TailX, 0.0f);
+        QCOMPARE(w->Vector(3).X, 10.0f);
+        QCOMPARE(w->Vector(3).Y, 10.0f);
+    }
+
+    // The Resultant of a single vector lies on it, and comes first in the list: the
+    // press still reaches the user's own vector, with its own Properties, and its delete.
+    void aSingleVectorOpensItsOwnProperties()
+    {
+        ShellFixture f;
+        frmApply2d* w = f.open2D(1);
+        CreateVector(w->VectorList, 0, 0, 20, 10, ClassNormal);
+        w->Paint();
+        QCOMPARE(w->Vector(1).Class, ClassResultant);
+        QCOMPARE(w->Vector(1).X, 20.0f);
+        // Hovering names the vector a press would reach.
+        mouse(*w, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 10.0f, 5.0f);
+        QVERIFY2(f.main->lblStatus->text().trimmed().startsWith(QStringLiteral("Normal Vector # 2:")),
+                 qPrintable(f.main->lblStatus->text()));
+        bool editable = false;
+        QString title;
+        whenMenuOpens(QStringLiteral("mnuVectorProp"), QStringLiteral("mnuVProperties"));
+        whenModal<VectorProp>([&](VectorProp* d) {
+            editable = d->txtEP_X->isEnabled();
+            title = d->cmbVectorClass->currentText();
+            d->txtEP_X->setText(QStringLiteral("30"));
+            d->cmdOK->click();
+        });
+        rightClick(*w, 10.0f, 5.0f);
+        QVERIFY(editable);
+        QCOMPARE(title, QStringLiteral("Normal"));
+        QCOMPARE(w->CurrentVector, int16_t(2));
+        QCOMPARE(w->Vector(2).TipX, 30.0f);
+        QCOMPARE(w->Vector(1).X, 30.0f);  // the Resultant followed
+        // A left drag on the shared tip moves the user's vector, not the Resultant's.
+        arrowlab::testing::leftDrag(*w, 30.0f, 10.0f, 25.0f, 15.0f);
+        QCOMPARE(w->Vector(2).TipX, 25.0f);
+        QCOMPARE(w->Vector(2).TipY, 15.0f);
+        QCOMPARE(w->Vector(1).X, 25.0f);
     }
 
     void graphPopupWindowProperties()

@@ -489,6 +489,7 @@ private slots:
         ShellFixture f;
         frmApply3d* w = open3D(f);
         w->VectorList.push_back(fromOrigin(10, 0, 0));
+        w->VectorList.push_back(fromOrigin(0, 0, 10));
         w->Paint();
         PopupSeen seen;
         chooseFromNextPopup(QStringLiteral("mnuVectorDelete"), &seen);
@@ -496,9 +497,28 @@ private slots:
         QTest::mousePress(w, Qt::RightButton, {}, at);
         QTest::mouseRelease(w, Qt::RightButton, {}, at);
         QCOMPARE(seen.menu, QStringLiteral("mnuVectorProp"));
+        QCOMPARE(w->CurrentVector, int16_t(1));
         QVERIFY(!seen.deleteEnabled);
-        QCOMPARE(w->VectorCount(), 2);
+        QCOMPARE(w->VectorCount(), 3);
         QVERIFY(Popups().mnuVectorDelete->isEnabled());
+    }
+
+    // A single vector's Resultant lies on it: the press reaches the vector itself.
+    void aSingleVectorIsReachedBeforeItsResultant()
+    {
+        ShellFixture f;
+        frmApply3d* w = open3D(f);
+        w->VectorList.push_back(fromOrigin(10, 0, 0));
+        w->Paint();
+        QCOMPARE(w->Vector(1).Class, ClassResultant);
+        PopupSeen seen;
+        chooseFromNextPopup(QStringLiteral("mnuVectorDelete"), &seen);
+        const QPoint at = pointOn(*w, 2);
+        QTest::mousePress(w, Qt::RightButton, {}, at);
+        QTest::mouseRelease(w, Qt::RightButton, {}, at);
+        QVERIFY(seen.deleteEnabled);
+        QCOMPARE(w->VectorCount(), 1);
+        QCOMPARE(w->Vector(1).Class, ClassResultant);
     }
 
     void graphPopupOptionsAndAxisProperties()
