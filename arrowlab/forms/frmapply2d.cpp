@@ -612,10 +612,13 @@ void frmApply2d::release(Qt::MouseButtons button, float x, float y)
         DragY = y;
         const double dx = double(DragX) - AnchorX;
         const double dy = double(DragY) - AnchorY;
-        XMin -= dx;
-        XMax -= dx;
-        YMin -= dy;
-        YMax -= dy;
+        // A shift to ranges the window cannot draw is not made.
+        if (DrawableRange(XMin - dx, XMax - dx) && DrawableRange(YMin - dy, YMax - dy)) {
+            XMin -= dx;
+            XMax -= dx;
+            YMin -= dy;
+            YMax -= dy;
+        }
         setCursor(Qt::ArrowCursor);
         Paint();
     }
@@ -680,12 +683,15 @@ void frmApply2d::ShowGraphPopup2D(float x, float y)
 
 void frmApply2d::MoveAxisButton(int i)
 {
-    switch (i) {
-    case 0: XMin += XStep; XMax += XStep; break;
-    case 1: XMin -= XStep; XMax -= XStep; break;
-    case 2: YMin += YStep; YMax += YStep; break;
-    case 3: YMin -= YStep; YMax -= YStep; break;
-    default: return;
+    if (i < 0 || i > 3) return;
+    const double shift = i == 0 || i == 2 ? 1.0 : -1.0;
+    double& low = i < 2 ? XMin : YMin;
+    double& high = i < 2 ? XMax : YMax;
+    const double step = i < 2 ? XStep : YStep;
+    // A shift to a range the window cannot draw is not made.
+    if (DrawableRange(low + shift * step, high + shift * step)) {
+        low += shift * step;
+        high += shift * step;
     }
     Paint();
 }

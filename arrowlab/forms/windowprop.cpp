@@ -9,6 +9,7 @@
 #include "numbers.h"
 #include "shellvalues.h"
 #include "state.h"
+#include "vectorlist.h"
 #include "twips.h"
 
 #include <QGroupBox>
@@ -203,6 +204,15 @@ void WindowProp::cmdOKClick()
         if (val(txtXMax) <= val(txtXMin) || val(txtYMax) <= val(txtYMin) || val(txtXStep) <= 0 ||
             val(txtYStep) <= 0) {
             frame::MsgBox(tr("Each maximum must be greater than its minimum, and each step must be greater than 0!"),
+                          frame::vbExclamation, title);
+            return;
+        }
+        // The window draws in Singles: ranges beyond them would come out half drawn.
+        if (!DrawableRange(val(txtXMin), val(txtXMax)) || !DrawableRange(val(txtYMin), val(txtYMax)) ||
+            !DrawableStep(val(txtXStep)) || !DrawableStep(val(txtYStep))) {
+            frame::MsgBox(tr("The window cannot draw these ranges. Each minimum, maximum and step must lie between "
+                             "-1E+30 and 1E+30, and each range must be wider than a thousandth of its end farthest "
+                             "from 0."),
                           frame::vbExclamation, title);
             return;
         }

@@ -136,6 +136,15 @@ bool IsNearVector(double x, double y, const VectorRecord& v, double t)
     return d <= t && x >= lo - t && x <= hi + t;
 }
 
+bool DrawableRange(double minimum, double maximum)
+{
+    if (!std::isfinite(minimum) || !std::isfinite(maximum) || !(maximum > minimum)) return false;
+    const double farthest = std::max(std::fabs(minimum), std::fabs(maximum));
+    return farthest <= MostRangeEnd && maximum - minimum > RangeWidthShare * farthest;
+}
+
+bool DrawableStep(double step) { return std::isfinite(step) && std::fabs(step) <= MostRangeEnd; }
+
 QList<int16_t> AxisTicks(double minimum, double maximum, float step)
 {
     QList<int16_t> ticks;

@@ -50,6 +50,14 @@ float HeldSingle(float single, double exact);
 // to spare); a zero vector only within t/2 of its tail.
 bool IsNearVector(double x, double y, const VectorRecord& v, double t);
 
+// Ranges and steps the 2D window can draw: its window units are Singles, so the ends
+// and steps lie within MostRangeEnd of 0, and a range is wider than RangeWidthShare of
+// its end farthest from 0 (narrower, its ends would round to nearly the same Single).
+inline constexpr double MostRangeEnd = 1e30;
+inline constexpr double RangeWidthShare = 1e-3;
+bool DrawableRange(double minimum, double maximum);
+bool DrawableStep(double step);
+
 // The tick values of one axis: the step rounded to a whole number (halves to even), the
 // values from step·(min \ s) to step·(max \ s) in steps of s, only those strictly inside
 // the range and not 0. No ticks for a rounded step below 1, for values beyond 16 bits,

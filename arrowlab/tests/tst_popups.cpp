@@ -287,6 +287,59 @@ private slots:
         QCOMPARE(w->XMin, -10.0);
     }
 
+    // X Maximum 1E40 is refused where it is typed, and the window keeps its picture; a
+    // range near the bound that is accepted is drawn right: axes, vectors and buttons.
+    void hugeRangesAreRefusedOrDrawnRight()
+    {
+        ShellFixture f;
+        frmApply2d* w = f.open2D(1);
+        const frame::Canvas& c = w->canvas();
+        bool refusedInPlace = false;
+        whenMenuOpens(QStringLiteral("mnuGraphProperties"), QStringLiteral("mnuWindowProperties"));
+        whenModal<WindowProp>([&](WindowProp* d) {
+            d->txtXMin->setText(QStringLiteral("10"));
+            d->txtXMax->setText(QStringLiteral("1E40"));
+            d->cmdOK->click();
+            refusedInPlace = d->isVisible();
+            d->cmdCancel->click();
+        });
+        rightClick(*w, -30.0f, 20.0f);
+        QVERIFY(refusedInPlace);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].prompt.startsWith(QStringLiteral("The window cannot draw these ranges.")));
+        QCOMPARE((QList<double>{w->XMin, w->XMax}), (QList<double>{-50, 50}));
+        QCOMPARE(c.Point(0, 20), frame::RGB(0, 0, 0));  // the y axis where it was
+
+        whenMenuOpens(QStringLiteral("mnuGraphProperties"), QStringLiteral("mnuWindowProperties"));
+        whenModal<WindowProp>([&](WindowProp* d) {
+            d->txtXMin->setText(QStringLiteral("-1E30"));
+            d->txtXMax->setText(QStringLiteral("1E30"));
+            d->cmdOK->click();
+        });
+        rightClick(*w, -30.0f, 20.0f);
+        QCOMPARE((QList<double>{w->XMin, w->XMax}), (QList<double>{-1e30, 1e30}));
+        AppendVector2D(w->VectorList, 0, 0, 5e29f, 20, ClassNormal);
+        w->Paint();
+        const int mid = w->canvas().PixelWidth() / 2;
+        const int row = int(std::lround(c.ToPixelY(0)));
+        QVERIFY(std::abs(int(std::lround(c.ToPixelX(0))) - mid) <= 1);
+        // The y axis down the middle, the x axis across the whole width.
+        QCOMPARE(c.PixelColor(mid, 10), frame::RGB(0, 0, 0));
+        QCOMPARE(c.PixelColor(mid, w->canvas().PixelHeight() - 10), frame::RGB(0, 0, 0));
+        QCOMPARE(c.PixelColor(30, row), frame::RGB(0, 0, 0));
+        QCOMPARE(c.PixelColor(w->canvas().PixelWidth() - 30, row), frame::RGB(0, 0, 0));
+        // The vector halfway to the right edge, a quarter of the way along at y = 5.
+        QCOMPARE(c.Point(1.25e29, 5), frame::RGB(0, 0, 0));
+        QCOMPARE(c.Point(1.25e29, 15), frame::RGB(255, 255, 255));
+        // The move-axis buttons at the ends of the x axis.
+        const QRect right = w->imgScrollAxis[0]->geometry();
+        const QRect left = w->imgScrollAxis[1]->geometry();
+        const QRect client = w->ClientRect();
+        QVERIFY(std::abs(right.right() - client.right()) <= 1);
+        QVERIFY(std::abs(left.left() - client.left()) <= 1);
+        QVERIFY(std::abs(right.center().y() - (client.top() + row)) <= 1);
+    }
+
     void graphPopupCheckMarks()
     {
         ShellFixture f;

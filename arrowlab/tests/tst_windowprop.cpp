@@ -171,6 +171,16 @@ private slots:
         QTest::newRow("background blue -1") << "txtBackColorB" << "-1" << back;
         QTest::newRow("axis red 300") << "txtAxisColorR" << "300" << "";
         QTest::newRow("2x read as 2") << "txtXMax" << "2x" << "";
+        const QString undrawable = QStringLiteral(
+            "The window cannot draw these ranges. Each minimum, maximum and step must lie between -1E+30 and 1E+30, "
+            "and each range must be wider than a thousandth of its end farthest from 0.");
+        QTest::newRow("X max 1E40") << "txtXMax" << "1E40" << undrawable;
+        QTest::newRow("Y min -1E31") << "txtYMin" << "-1E31" << undrawable;
+        QTest::newRow("X step 1E40") << "txtXStep" << "1E40" << undrawable;
+        QTest::newRow("X max 1E30") << "txtXMax" << "1E30" << "";
+        // -50 to -49.96: 0.04 wide at 50 from 0, less than a thousandth.
+        QTest::newRow("X max too close to the min") << "txtXMax" << "-49.96" << undrawable;
+        QTest::newRow("X max a thousandth and more away") << "txtXMax" << "-49.9" << "";
     }
     void okRefusesRangesStepsAndBackground()
     {
