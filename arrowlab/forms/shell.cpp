@@ -30,6 +30,13 @@ void SetStatusText(const QString& text)
     main->lblStatus->setText(text == QStringLiteral("Def") ? WelcomeStatusText() : QStringLiteral("  ") + text);
 }
 
+void ClearStatusText()
+{
+    Arrowlab* main = MainWindow();
+    if (!main || main->lblStatus->text() == WelcomeStatusText()) return;
+    SetStatusText(QString());
+}
+
 void SetCursorPosition(double x, double y)
 {
     Arrowlab* main = MainWindow();

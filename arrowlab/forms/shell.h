@@ -20,6 +20,8 @@ Arrowlab* MainWindow();
 void SetStatusText(const QString& text);
 // The welcome text of the status pane.
 QString WelcomeStatusText();
+// Empties the status pane of a window's hint or hover text (the welcome text stays).
+void ClearStatusText();
 // The cursor-position pane: "  (x,y)" with both formatted "0.000".
 void SetCursorPosition(double x, double y);
 

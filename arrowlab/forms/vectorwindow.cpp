@@ -89,6 +89,8 @@ void VectorWindow::unloadSteps()
     if (unloaded_) return;
     unloaded_ = true;
     SetCursorPosition(0.0, 0.0);
+    // Its hint, hover text or run time would otherwise outlive it.
+    ClearStatusText();
     state().ToolBoxCommandCount = 0;
     state().ToolBoxCommands.clear();
     if (state().ActiveVectorWindow == this) state().ActiveVectorWindow = nullptr;

@@ -251,6 +251,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(CurrentToolBox()->LoadedButtonCount, int16_t(2), 300);
     }
 
+    // The hint a window wrote goes with it; the welcome text is left alone.
+    void closingAWindowClearsItsHint()
+    {
+        ShellFixture f;
+        frmApply2d* w = f.open2D(1);
+        QCOMPARE(f.main->lblStatus->text(), WelcomeStatusText());
+        f.main->mdiArea()->activeSubWindow()->close();
+        QCOMPARE(f.main->lblStatus->text(), WelcomeStatusText());
+        w = f.open2D(1);
+        mouse(*w, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 20.0f, 20.0f);
+        QVERIFY(f.main->lblStatus->text().contains(QStringLiteral("addition of vectors")));
+        f.main->mdiArea()->activeSubWindow()->close();
+        QCOMPARE(f.main->lblStatus->text().trimmed(), QString());
+    }
+
     void runningWindowIgnoresPressesButHovers()
     {
         ShellFixture f;
