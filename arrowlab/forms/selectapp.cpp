@@ -7,7 +7,9 @@
 #include "shell.h"
 #include "shellcommands.h"
 #include "state.h"
+#include "toolbox.h"
 #include "twips.h"
+#include "windowplace.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -107,6 +109,29 @@ void SelectApp::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+namespace {
+
+// Moves a new window wholly inside the workspace and, where there is room, clear of the
+// tool box, which floats over the workspace's top right corner.
+void placeInWorkspace(QMdiArea* area, QMdiSubWindow* sub)
+{
+    if (sub->isMaximized() || sub->isMinimized()) return;
+    QWidget* viewport = area->viewport();
+    QList<QRect> others;
+    for (QMdiSubWindow* other : area->subWindowList())
+        if (other != sub && other->isVisible() && !other->isMinimized()) others << other->geometry();
+    QRect avoid;
+    if (ToolBox* box = CurrentToolBox()) {
+        // As tall as its most buttons: the new window's kind may give it more than it has now.
+        const QRect outer = box->frameGeometry();
+        const int most = outer.height() - box->height() + 4 * frame::platform::TwipsToPixelsY(360);
+        avoid = QRect(viewport->mapFromGlobal(outer.topLeft()), QSize(outer.width(), most));
+    }
+    sub->move(NewWindowPlace(viewport->rect(), sub->size(), others, avoid, sub->pos()));
+}
+
+}  // namespace
+
 void NewApplication()
 {
     Arrowlab* main = MainWindow();
@@ -149,6 +174,7 @@ void NewApplication()
         sub->resize(frame::platform::TwipsToPixelsX(6504), frame::platform::TwipsToPixelsY(6072));
         main->mdiArea()->addSubWindow(sub);
         window->show();
+        placeInWorkspace(main->mdiArea(), sub);
         main->mdiArea()->setActiveSubWindow(sub);
     }
     // 4.

@@ -7,6 +7,7 @@
 #include "movevector.h"
 #include "scalarm.h"
 #include "selectapp.h"
+#include "toolbox.h"
 #include "vectorlist.h"
 #include "vectorprop.h"
 #include "windowprop.h"
@@ -460,9 +461,9 @@ private slots:
     {
         ShellFixture f;
         QMdiArea* area = f.main->mdiArea();
-        for (int n = 1; n <= 3; ++n) {
-            whenModal<SelectApp>([](SelectApp* d) {
-                d->lstApplications->setCurrentRow(0);
+        for (int n = 1; n <= 6; ++n) {
+            whenModal<SelectApp>([n](SelectApp* d) {
+                d->lstApplications->setCurrentRow(n % 2);  // 2D and 3D windows in turn
                 d->cmdSelect->setEnabled(true);
                 d->cmdSelect->click();
             });
@@ -474,6 +475,12 @@ private slots:
                      qPrintable(QStringLiteral("window %1 at %2,%3 %4x%5 in %6x%7").arg(n).arg(placed.x()).arg(placed.y())
                                     .arg(placed.width()).arg(placed.height()).arg(area->viewport()->width())
                                     .arg(area->viewport()->height())));
+            // The tool box floats over the workspace's top right corner: none of the
+            // window, its title bar buttons above all, lies under it.
+            const ToolBox* box = CurrentToolBox();
+            QVERIFY(box && box->isVisible());
+            const QRect under(area->viewport()->mapFromGlobal(box->frameGeometry().topLeft()), box->frameGeometry().size());
+            QVERIFY2(!placed.intersects(under), qPrintable(QStringLiteral("window %1 under the tool box").arg(n)));
         }
     }
 };
