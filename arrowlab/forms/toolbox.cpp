@@ -27,8 +27,12 @@ constexpr int kButtonHeightTwips = 360;
 ToolBox* CurrentToolBox() { return toolBox.data(); }
 
 ToolBox::ToolBox(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowDoesNotAcceptFocus)
 {
+    // A palette: a press on a button leaves the main window active, so that what the
+    // button opens (a refusal, an input box) belongs to the main window and is centred
+    // on it, not on the palette in the screen's corner.
     setObjectName(QStringLiteral("ToolBox"));
     setWindowTitle(QStringLiteral("Tool Box"));
     setWindowIcon(frame::ProgramIcon());

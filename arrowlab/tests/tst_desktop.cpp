@@ -1,0 +1,97 @@
+// Real processes on a desktop with a window manager: what a user sees of arrowlab's
+// windows there, which an offscreen test cannot show.
+
+#include "desktop.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using frame::testing::TestDesktop;
+
+namespace {
+
+// The staged program copied into a folder of its own, so the run leaves nothing behind.
+QString stagedCopy(const QTemporaryDir& dir)
+{
+    const QString stage = QStringLiteral(SET_STAGE_DIR "/arrowlab/");
+    const QString exe = dir.filePath(QStringLiteral("arrowlab"));
+    if (!QFile::copy(stage + QStringLiteral("arrowlab"), exe)) return {};
+    QFile::copy(stage + QStringLiteral("ARROWLAB.HLP"), dir.filePath(QStringLiteral("ARROWLAB.HLP")));
+    QFile::setPermissions(exe, QFile::permissions(exe) | QFileDevice::ExeOwner);
+    return exe;
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 15000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (condition()) return true;
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
+
+}  // namespace
+
+class TestDesktopRuns : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A refusal raised by a tool box button (Run with no net force) opens centred on the
+    // main window, not in the screen's corner over the tool box.
+    void refusalFromTheToolBoxIsCentred()
+    {
+        TestDesktop desk;
+        QVERIFY2(desk.ready(), qPrintable(desk.error()));
+        QTemporaryDir dir;
+        const QString exe = stagedCopy(dir);
+        QVERIFY(!exe.isEmpty());
+        QProcess* program = desk.start(exe, {}, dir.path());
+        QVERIFY(program->state() == QProcess::Running);
+
+        const qulonglong main = desk.waitForWindow(QStringLiteral("^Arrowlab$"));
+        QVERIFY2(main, program->readAllStandardError().constData());
+        // Past the splash: the main window is the active one.
+        QVERIFY(waitFor([&] { return desk.activeWindow() == main; }));
+
+        // New Application, Forces - 2D: the last in the list.
+        desk.key(QStringLiteral("ctrl+n"));
+        QVERIFY(desk.waitForWindow(QStringLiteral("^Select Application$")));
+        QVERIFY(desk.waitForActive(QStringLiteral("^Select Application$")));
+        desk.key(QStringLiteral("End"));
+        desk.key(QStringLiteral("alt+s"));
+        QVERIFY(waitFor([&] { return desk.windowsNamed(QStringLiteral("^Select Application$")).isEmpty(); }));
+        // Without a vector window the tool box has no buttons and is not shown.
+        const qulonglong box = desk.waitForWindow(QStringLiteral("^Tool Box$"));
+        QVERIFY(box);
+        // The tool box shows the kind's three buttons: Axis Properties, Change Mass, Run.
+        const int buttonHeight = 24;
+        QVERIFY(waitFor([&] { return desk.geometry(box).height() == 3 * buttonHeight; }));
+        const QRect buttons = desk.geometry(box);
+        desk.click(QPoint(buttons.center().x(), buttons.top() + 2 * buttonHeight + buttonHeight / 2));
+
+        qulonglong refusal = 0;
+        QVERIFY(waitFor([&] {
+            for (qulonglong id : desk.windowsNamed(QStringLiteral("^Arrowlab$")))
+                if (id != main) refusal = id;
+            return refusal != 0;
+        }));
+        const QRect shown = desk.frameGeometry(refusal);
+        const QRect owner = desk.frameGeometry(main);
+        const QRect palette = desk.frameGeometry(box);
+        QVERIFY2(!shown.intersects(palette), qPrintable(QStringLiteral("box at %1,%2").arg(shown.x()).arg(shown.y())));
+        QVERIFY2((shown.center() - owner.center()).manhattanLength() < 40,
+                 qPrintable(QStringLiteral("box centred at %1,%2, main window at %3,%4")
+                                .arg(shown.center().x()).arg(shown.center().y())
+                                .arg(owner.center().x()).arg(owner.center().y())));
+        desk.key(QStringLiteral("Return"));
+        QVERIFY(waitFor([&] { return desk.windowsNamed(QStringLiteral("^Arrowlab$")).size() == 1; }));
+    }
+};
+
+QTEST_MAIN(TestDesktopRuns)
+#include "tst_desktop.moc"
