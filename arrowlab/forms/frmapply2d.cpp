@@ -2,6 +2,7 @@
 
 #include "applicationkinds.h"
 #include "helpers.h"
+#include "numbers.h"
 #include "movebuttons.h"
 #include "pmenu.h"
 #include "programicon.h"
@@ -11,6 +12,7 @@
 #include "arrowpainter.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -215,23 +217,64 @@ void frmApply2d::DrawAxes2D()
     // 4.
     c.SetForeColor(axis);
     c.SetDrawMode(frame::vbCopyPen);
-    // 5. and 6.
-    for (int16_t p : AxisTicks(XMin, XMax, XStep)) {
-        c.Line(p, 6.0 / PixelsPerUnitY, p, -6.0 / PixelsPerUnitY);
-        const QString label = QString::number(p);
-        c.SetCurrentX(static_cast<float>(p - c.TextWidth(label) / 2));
-        c.SetCurrentY(static_cast<float>(-10.0 / PixelsPerUnitY));
-        c.Print(label);
-    }
-    for (int16_t p : AxisTicks(YMin, YMax, YStep)) {
-        c.Line(6.0 / PixelsPerUnitX, p, -6.0 / PixelsPerUnitX, p);
-        const QString label = QString::number(p);
-        c.SetCurrentX(static_cast<float>(-c.TextWidth(label) - 9.0 / PixelsPerUnitX));
-        c.SetCurrentY(static_cast<float>(p + c.TextHeight(label) / 2));
-        c.Print(label);
-    }
-    // 7.
+    // 7. The buttons first: the tick labels keep clear of them.
     placeMoveButtons();
+    // 5. and 6. Every tick; of their labels as many as stay apart in the window's width
+    // and height (every second, fourth, ... in a narrow one).
+    struct Tick {
+        int16_t value;
+        QString label;
+        double left;  // the label's place, in window units
+        double top;
+    };
+    const auto ticksOf = [&](bool xAxis) {
+        const float step = xAxis ? XStep : YStep;
+        QList<Tick> ticks;
+        for (int16_t p : xAxis ? AxisTicks(XMin, XMax, step) : AxisTicks(YMin, YMax, step)) {
+            const QString label = QString::number(p);
+            if (xAxis)
+                ticks.push_back({p, label, p - c.TextWidth(label) / 2, -10.0 / PixelsPerUnitY});
+            else
+                ticks.push_back({p, label, -c.TextWidth(label) - 9.0 / PixelsPerUnitX, p + c.TextHeight(label) / 2});
+        }
+        return ticks;
+    };
+    const QFontMetrics metrics(c.Font(), &c.Image());
+    // Where a label's digits land, in client pixels, as Print places its text.
+    const auto inkOf = [&](const Tick& t) {
+        const QRect ink = metrics.tightBoundingRect(t.label);
+        return QRectF(std::nearbyint(c.ToPixelX(t.left)) + ink.left(),
+                      std::nearbyint(c.ToPixelY(t.top)) + metrics.ascent() + ink.top(), ink.width(), ink.height());
+    };
+    QList<QRectF> obstacles;
+    for (QLabel* b : imgScrollAxis)
+        if (!b->isHidden()) obstacles << QRectF(b->geometry().translated(-ClientRect().topLeft()));
+    const auto drawAxisTicks = [&](bool xAxis) {
+        const QList<Tick> ticks = ticksOf(xAxis);
+        const double s = frame::RoundHalfEven(xAxis ? XStep : YStep);
+        QList<QRectF> inks;
+        QList<int> numbers;
+        for (const Tick& t : ticks) {
+            inks << inkOf(t);
+            numbers << int(std::lround(t.value / s));
+        }
+        const QList<bool> drawn = ThinTickLabels(inks, numbers, obstacles);
+        for (qsizetype i = 0; i < ticks.size(); ++i) {
+            const int16_t p = ticks[i].value;
+            if (xAxis)
+                c.Line(p, 6.0 / PixelsPerUnitY, p, -6.0 / PixelsPerUnitY);
+            else
+                c.Line(6.0 / PixelsPerUnitX, p, -6.0 / PixelsPerUnitX, p);
+            if (!drawn[i]) continue;
+            c.SetCurrentX(static_cast<float>(ticks[i].left));
+            c.SetCurrentY(static_cast<float>(ticks[i].top));
+            c.Print(ticks[i].label);
+            // The labels of the other axis keep clear of those drawn here.
+            obstacles << inks[i];
+        }
+    };
+    drawAxisTicks(false);
+    drawAxisTicks(true);
 }
 
 void frmApply2d::placeMoveButtons()

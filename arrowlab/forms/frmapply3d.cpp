@@ -10,6 +10,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -319,17 +320,22 @@ void frmApply3d::drawAxis(const ProjectedArrow& axis, float step, char letter, b
     const int n = static_cast<int>(count);
     // Each tick at a whole multiple of the step, so that no sum of rounded steps puts a
     // tick beside the origin.
+    struct Tick {
+        int k;
+        float value;
+        double mx, my;  // on the axis
+        QString label;
+        double tx, ty;  // the label's place
+        bool labelled;
+    };
+    std::vector<Tick> ticks;
     for (int k = -n; k <= n; ++k) {
         if (k == 0) continue;
         const float tick = static_cast<float>(k) * step;
         if (double(tick) > double(sigmaNeg)) break;
-        const ColorRef color = tick < 0.0f ? negColor : posColor;
-        c.SetDrawStyle(tick < 0.0f ? negStyle : posStyle);
         const double mx = sx + double(tick) * dx;
         const double my = sy + double(tick) * dy;
         if (!drawable(mx - ox, my + oy) || !drawable(mx + ox, my - oy)) continue;
-        c.Line(mx - ox, my + oy, mx + ox, my - oy, color);
-        c.SetDrawStyle(frame::vbSolid);
         const QString label = tickText(tick);
         double tx = 0.0, ty = 0.0;
         switch (letter) {
@@ -337,11 +343,32 @@ void frmApply3d::drawAxis(const ProjectedArrow& axis, float step, char letter, b
         case 'Y': tx = mx - ox + 3.0 * ux; ty = my + oy + 3.0 * uy + c.TextHeight(label); break;
         default: tx = mx + ox + 9.0 * ux; ty = my - oy + c.TextHeight(label) / 2.0; break;
         }
-        if (!drawable(tx, ty)) continue;
+        ticks.push_back({k, tick, mx, my, label, tx, ty, drawable(tx, ty)});
+    }
+    // Labels that would run into each other along the axis (a narrow window, a short
+    // axis image) are thinned: every second, fourth, ... is written.
+    const QFontMetrics metrics(c.Font(), &c.Image());
+    QList<QRectF> inks;
+    QList<int> numbers;
+    for (const Tick& t : ticks) {
+        if (!t.labelled) continue;
+        const QRect ink = metrics.tightBoundingRect(t.label);
+        inks << QRectF(std::nearbyint(c.ToPixelX(t.tx)) + ink.left(),
+                       std::nearbyint(c.ToPixelY(t.ty)) + metrics.ascent() + ink.top(), ink.width(), ink.height());
+        numbers << t.k;
+    }
+    const QList<bool> written = ThinTickLabels(inks, numbers, {});
+    qsizetype labelIndex = 0;
+    for (const Tick& t : ticks) {
+        const ColorRef color = t.value < 0.0f ? negColor : posColor;
+        c.SetDrawStyle(t.value < 0.0f ? negStyle : posStyle);
+        c.Line(t.mx - ox, t.my + oy, t.mx + ox, t.my - oy, color);
+        c.SetDrawStyle(frame::vbSolid);
+        if (!t.labelled || !written[labelIndex++]) continue;
         c.SetForeColor(color);
-        c.SetCurrentX(static_cast<float>(tx));
-        c.SetCurrentY(static_cast<float>(ty));
-        c.Print(label);
+        c.SetCurrentX(static_cast<float>(t.tx));
+        c.SetCurrentY(static_cast<float>(t.ty));
+        c.Print(t.label);
     }
     c.SetDrawStyle(frame::vbSolid);
 }

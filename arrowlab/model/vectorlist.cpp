@@ -164,6 +164,28 @@ QList<int16_t> AxisTicks(double minimum, double maximum, float step)
     return ticks;
 }
 
+QList<bool> ThinTickLabels(const QList<QRectF>& labels, const QList<int>& numbers, const QList<QRectF>& obstacles)
+{
+    const qsizetype n = labels.size();
+    QList<bool> free(n, true);
+    for (qsizetype i = 0; i < n; ++i)
+        for (const QRectF& o : obstacles)
+            if (labels[i].intersects(o)) free[i] = false;
+    QList<bool> drawn(n, false);
+    for (int64_t k = 1;; k *= 2) {
+        const QRectF* last = nullptr;
+        bool apart = true;
+        for (qsizetype i = 0; i < n; ++i) {
+            drawn[i] = free[i] && numbers.value(i) % k == 0;
+            if (!drawn[i]) continue;
+            if (last && last->adjusted(-1, -1, 1, 1).intersects(labels[i])) apart = false;
+            last = &labels[i];
+        }
+        // Beyond the count one label at most is left: nothing can run into it.
+        if (apart || k > n) return drawn;
+    }
+}
+
 QList<double> TagButtonNumbers(const QString& tag)
 {
     QList<double> numbers;

@@ -6,6 +6,7 @@
 #include "vectorrecord.h"
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 #include <cstdint>
@@ -63,6 +64,13 @@ bool DrawableStep(double step);
 // the range and not 0. No ticks for a rounded step below 1, for values beyond 16 bits,
 // and for more ticks than could ever be told apart on a screen.
 QList<int16_t> AxisTicks(double minimum, double maximum, float step);
+
+// Which tick labels of one axis to draw, given their drawn places (in pixels, in order
+// along the axis) and their tick numbers (the tick value over the step): every k-th by
+// number, k = 1, 2, 4, ..., the smallest k at which no two drawn labels come closer than a
+// pixel; a label that would run into an obstacle (a move-axis button, a label of the other
+// axis) is left out. A narrow window so keeps its labels apart.
+QList<bool> ThinTickLabels(const QList<QRectF>& labels, const QList<int>& numbers, const QList<QRectF>& obstacles);
 
 // The tool box presses in a tag text: each item up to ";", its key up to ":"; the
 // numbers of the "TBCLICK" items in order. Other keys are skipped.

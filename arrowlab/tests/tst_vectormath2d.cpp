@@ -3,6 +3,7 @@
 
 #include "vectorlist.h"
 
+#include <QRectF>
 #include <QTest>
 
 #include <cmath>
@@ -179,6 +180,36 @@ private slots:
         list.back().TailX = 1e38f;
         UpdateResultant2D(list);
         QCOMPARE(list.back().TipX, most);
+    }
+
+    void thinTickLabels_data()
+    {
+        QTest::addColumn<double>("spacing");  // pixels between the left edges of labels 10 wide
+        QTest::addColumn<QRectF>("obstacle");
+        QTest::addColumn<QList<bool>>("drawn");  // ticks -3 .. 3 without 0
+        QTest::newRow("apart") << 12.0 << QRectF() << QList<bool>{true, true, true, true, true, true};
+        QTest::newRow("a pixel short") << 10.5 << QRectF() << QList<bool>{false, true, false, false, true, false};
+        QTest::newRow("every second, far apart") << 4.0 << QRectF() << QList<bool>{false, true, false, false, true, false};
+        // Every fourth would be next, and no tick of -3 to 3 but the origin is one.
+        QTest::newRow("too close for every second") << 2.0 << QRectF() << QList<bool>{false, false, false, false, false, false};
+        QTest::newRow("a button on the last") << 12.0 << QRectF(70, 0, 20, 20)
+                                              << QList<bool>{true, true, true, true, true, false};
+    }
+    void thinTickLabels()
+    {
+        QFETCH(double, spacing);
+        QFETCH(QRectF, obstacle);
+        QFETCH(QList<bool>, drawn);
+        QList<QRectF> labels;
+        QList<int> numbers;
+        for (int n : {-3, -2, -1, 1, 2, 3}) {
+            // The gap of the origin's missing label stays, as on an axis.
+            labels << QRectF((n + 3) * spacing, 5, 10, 8);
+            numbers << n;
+        }
+        QList<QRectF> obstacles;
+        if (!obstacle.isNull()) obstacles << obstacle;
+        QCOMPARE(ThinTickLabels(labels, numbers, obstacles), drawn);
     }
 
     // The vector popup's changes, worked out before they are stored: nothing is given

@@ -5,7 +5,9 @@
 #include "arrowlabfixture.h"
 #include "vectorlist.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <cmath>
@@ -288,6 +290,67 @@ private slots:
         arrowlab::testing::whenMenuOpens(QStringLiteral("mnuGraphProperties"), QString(), [&](QMenu*) { opened = true; });
         QTest::keyClick(w, Qt::Key_Return);
         QVERIFY(opened);
+    }
+
+    // The tick labels of the x axis that a window of this width writes, and whether two
+    // of them come closer than a pixel or run into a move-axis button. Where a label is
+    // written is read back from the picture: its digits in the axis colour.
+    void narrowWindowsThinTheirTickLabels_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("every");  // every how many labels are written
+        QTest::newRow("designed width") << 440 << 1;
+        QTest::newRow("tiled beside three others") << 320 << 2;
+        QTest::newRow("very narrow") << 150 << 4;
+    }
+    void narrowWindowsThinTheirTickLabels()
+    {
+        QFETCH(int, width);
+        QFETCH(int, every);
+        ShellFixture f;
+        frmApply2d* w = f.open2D(1);
+        QMdiSubWindow* sub = f.main->mdiArea()->subWindowList().last();
+        sub->resize(width, 420);
+        QTest::qWait(10);
+        w->Paint();
+        const frame::Canvas& c = w->canvas();
+        QList<QRect> written;
+        QList<int> values;
+        for (int p = -45; p <= 45; p += 5) {
+            if (p == 0) continue;
+            // The label alone, printed where the window prints it, on a blank surface of
+            // the same scale: it is written when all of its digits show in the window.
+            const QString label = QString::number(p);
+            frame::Canvas alone(c.PixelSize(), frame::RGB(255, 255, 255));
+            alone.SetFont(c.Font());
+            alone.Scale(c.ScaleLeft(), c.ScaleTop(), c.ScaleLeft() + c.ScaleWidth(), c.ScaleTop() + c.ScaleHeight());
+            alone.SetCurrentX(float(p - c.TextWidth(label) / 2));
+            alone.SetCurrentY(float(-10.0 / w->PixelsPerUnitY));
+            alone.Print(label);
+            QRect ink;
+            bool shown = true;
+            for (int x = 0; x < c.PixelWidth(); ++x)
+                for (int y = 0; y < c.PixelHeight(); ++y) {
+                    if (alone.PixelColor(x, y) != 0) continue;
+                    ink |= QRect(x, y, 1, 1);
+                    shown = shown && c.PixelColor(x, y) == 0;
+                }
+            QVERIFY(!ink.isEmpty());
+            if (!shown) continue;
+            written << ink;
+            values << p;
+        }
+        for (int i = 1; i < written.size(); ++i)
+            QVERIFY2(!written[i - 1].adjusted(-1, -1, 1, 1).intersects(written[i]),
+                     qPrintable(QStringLiteral("%1 and %2").arg(values[i - 1]).arg(values[i])));
+        for (QLabel* b : w->imgScrollAxis) {
+            const QRect button = b->geometry().translated(-w->ClientRect().topLeft());
+            for (const QRect& r : written) QVERIFY(!r.intersects(button));
+        }
+        // Every second, fourth, ... label, counted from the origin; those beside the
+        // buttons may be left out besides.
+        for (int p : values) QCOMPARE(p / 5 % every, 0);
+        QVERIFY(values.size() >= 18 / every - 2);
     }
 
     void tinyAndHugeWindowsDoNotFail()
