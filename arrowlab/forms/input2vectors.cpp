@@ -7,6 +7,8 @@
 #include "numbers.h"
 #include "state.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +28,27 @@ vecmath::FreeVector typedVector(const QLineEdit* x, const QLineEdit* y, const QL
     // A length beyond the Single range stays marked as such rather than reading as 0.
     if (vecmath::UpdateLength(v) != vecmath::MathStatus::Ok) v.Length = std::numeric_limits<float>::infinity();
     return v;
+}
+
+// Room in a title bar beside its caption: the program's icon, the window manager's
+// buttons and their margins; and how much wider than the program's own bold face the
+// window manager's may write it.
+constexpr int kTitleBarRoom = 110;
+constexpr double kTitleFaceWidening = 1.25;
+
+// The caption is set at opening and is long ("Find the component of vector A along vector
+// B"): the dialog grows to show it whole in the title bar, its contents kept centred.
+void fitCaption(QDialog* dialog)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int needed =
+        int(std::ceil(QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) * kTitleFaceWidening)) + kTitleBarRoom;
+    const int designed = dialog->width();
+    if (needed <= designed) return;
+    const QPoint shift((needed - designed) / 2, 0);
+    for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->move(child->pos() + shift);
+    dialog->setFixedWidth(needed);
 }
 
 }  // namespace
@@ -53,8 +76,9 @@ Input2Vectors::Input2Vectors(QWidget* parent) : QDialog(parent)
     // Load.
     const ProgramState& s = state();
     frame::SetHelpContext(this, s.DialogHelpContext);
-    frame::CenterForm(this);
     setWindowTitle(s.DialogResult.toString());
+    fitCaption(this);
+    frame::CenterForm(this);
 }
 
 void Input2Vectors::cmdOKClick()

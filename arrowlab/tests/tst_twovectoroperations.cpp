@@ -3,9 +3,13 @@
 
 #include "arrowlabfixture.h"
 #include "input2vectors.h"
+#include "twips.h"
 #include "vectoroperations.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -209,6 +213,37 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY2(f.dialogs.messages[0].prompt.endsWith(result), qPrintable(f.dialogs.messages[0].prompt));
         QCOMPARE(f.dialogs.messages[0].icon(), int(frame::vbInformation));
+    }
+
+    // A title bar holds the caption beside the icon and the window manager's buttons: the
+    // dialog is as wide as that needs, its contents centred; a short caption keeps the
+    // designed width.
+    void enterVectorsIsWideEnoughForItsCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        for (auto op : {TwoVectorOperation::DotProducts, TwoVectorOperation::CrossProducts,
+                        TwoVectorOperation::ComponentsAlong, TwoVectorOperation::AngleBetween})
+            QTest::newRow(qPrintable(OperationCaption(op))) << OperationCaption(op);
+        QTest::newRow("short") << "Enter Vectors";
+    }
+    void enterVectorsIsWideEnoughForItsCaption()
+    {
+        QFETCH(QString, caption);
+        ShellFixture f;
+        state().DialogResult = caption;
+        Input2Vectors d;
+        QCOMPARE(d.windowTitle(), caption);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int text = QFontMetrics(bold).horizontalAdvance(caption);
+        const int designed = frame::platform::TwipsToPixelsX(4500);
+        QVERIFY(d.width() >= designed);
+        QVERIFY2(d.width() >= text + 100, qPrintable(QStringLiteral("%1 for %2").arg(d.width()).arg(text)));
+        if (text + 100 < designed) QCOMPARE(d.width(), designed);
+        const int left = d.fraV1->geometry().left();
+        const int right = d.width() - 1 - d.fraV2->geometry().right();
+        QVERIFY2(std::abs(left - right) <= 2, qPrintable(QStringLiteral("%1 and %2").arg(left).arg(right)));
+        QVERIFY(d.rect().contains(d.cmdCancel->geometry()));
     }
 
     void cancelShowsNothing_data()
