@@ -76,7 +76,9 @@ VectorProp::VectorProp(QWidget* parent) : QDialog(parent)
     cmbVectorClass = new QComboBox(this);
     cmbVectorClass->setObjectName(QStringLiteral("cmbVectorClass"));
     frame::PlaceTwips(cmbVectorClass, 1380, 2070, 2520, 315);
-    lblMagnitude = Label(this, "lblMagnitude", tr("Magnitude:"), 120, 2580, 3780, 255);
+    // One line up to the buttons: a huge magnitude is a long row of digits.
+    lblMagnitude = Label(this, "lblMagnitude", tr("Magnitude:"), 120, 2580, 4680, 255);
+    lblMagnitude->setWordWrap(false);
 
     cmdOK = Button(this, "cmdOK", tr("&OK"), 4920, 2040);
     cmdOK->setDefault(true);
@@ -176,7 +178,14 @@ void VectorProp::RecomputeFromPoints()
     const double dx = val(txtEP_X) - val(txtSP_X);
     const double dy = val(txtEP_Y) - val(txtSP_Y);
     const double dz = val(txtEP_Z) - val(txtSP_Z);
-    lblMagnitude->setText(tr("Magnitude: ") + FormatMagnitude(std::sqrt(dx * dx + dy * dy + dz * dz)));
+    double m = std::sqrt(dx * dx + dy * dy + dz * dz);
+    // Squares beyond the Double range: the length without them.
+    if (!std::isfinite(m)) m = std::hypot(dx, dy, dz);
+    QString text = tr("Magnitude: ") + FormatMagnitude(m);
+    // Too many digits for the line: the same number in exponent form.
+    if (lblMagnitude->fontMetrics().horizontalAdvance(text) > lblMagnitude->width())
+        text = tr("Magnitude: ") + QString::number(m, 'g', 7).replace(QLatin1Char('e'), QLatin1Char('E'));
+    lblMagnitude->setText(text);
     txtX->setText(FormatValue(dx));
     txtY->setText(FormatValue(dy));
     txtZ->setText(FormatValue(dz));

@@ -109,6 +109,31 @@ private slots:
         QCOMPARE(d.lblMagnitude->text(), QStringLiteral("Magnitude: 1.118034"));
     }
 
+    // The magnitude stays on its one line: as digits while they fit, else in exponent form.
+    void hugeMagnitudeOnOneLine_data()
+    {
+        QTest::addColumn<QString>("endX");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("digits that fit") << "1E20" << "Magnitude: 100000000000000000000.";
+        QTest::newRow("too many digits") << "1E35" << "Magnitude: 1E+35";
+        QTest::newRow("beyond a Single") << "1E300" << "Magnitude: 1E+300";
+    }
+    void hugeMagnitudeOnOneLine()
+    {
+        QFETCH(QString, endX);
+        QFETCH(QString, shown);
+        openProperties2D(vector(0, 0, 3, 4, 1));
+        VectorProp d;
+        d.show();
+        d.txtEP_X->setText(endX);
+        QCOMPARE(d.lblMagnitude->text(), shown);
+        QVERIFY(!d.lblMagnitude->wordWrap());
+        QVERIFY(d.lblMagnitude->fontMetrics().horizontalAdvance(d.lblMagnitude->text()) <= d.lblMagnitude->width());
+        // Clear of the buttons beside it.
+        QVERIFY(!d.lblMagnitude->geometry().intersects(d.cmdCancel->geometry()));
+        QVERIFY(!d.lblMagnitude->geometry().intersects(d.cmdOK->geometry()));
+    }
+
     void okStoresTheFieldsAndTheLengthOfTheComponents()
     {
         openProperties2D(vector(1, 1, 0, 0, 2));
