@@ -239,12 +239,11 @@ void frmApply2d::DrawAxes2D()
         }
         return ticks;
     };
-    const QFontMetrics metrics(c.Font(), &c.Image());
     // Where a label's digits land, in client pixels, as Print places its text.
+    const LabelInks labelInks(c);
     const auto inkOf = [&](const Tick& t) {
-        const QRect ink = metrics.tightBoundingRect(t.label);
-        return QRectF(std::nearbyint(c.ToPixelX(t.left)) + ink.left(),
-                      std::nearbyint(c.ToPixelY(t.top)) + metrics.ascent() + ink.top(), ink.width(), ink.height());
+        return QRectF(labelInks.of(t.label).translated(int(std::nearbyint(c.ToPixelX(t.left))),
+                                                      int(std::nearbyint(c.ToPixelY(t.top)))));
     };
     QList<QRectF> obstacles;
     for (QLabel* b : imgScrollAxis)

@@ -347,14 +347,13 @@ void frmApply3d::drawAxis(const ProjectedArrow& axis, float step, char letter, b
     }
     // Labels that would run into each other along the axis (a narrow window, a short
     // axis image) are thinned: every second, fourth, ... is written.
-    const QFontMetrics metrics(c.Font(), &c.Image());
+    const LabelInks labelInks(c);
     QList<QRectF> inks;
     QList<int> numbers;
     for (const Tick& t : ticks) {
         if (!t.labelled) continue;
-        const QRect ink = metrics.tightBoundingRect(t.label);
-        inks << QRectF(std::nearbyint(c.ToPixelX(t.tx)) + ink.left(),
-                       std::nearbyint(c.ToPixelY(t.ty)) + metrics.ascent() + ink.top(), ink.width(), ink.height());
+        inks << QRectF(labelInks.of(t.label).translated(int(std::nearbyint(c.ToPixelX(t.tx))),
+                                                        int(std::nearbyint(c.ToPixelY(t.ty)))));
         numbers << t.k;
     }
     const QList<bool> written = ThinTickLabels(inks, numbers, {});

@@ -8,10 +8,42 @@
 #include "shell.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 
 namespace arrowlab {
+
+namespace {
+QFont& inkFont()
+{
+    static QFont font;
+    return font;
+}
+QHash<QString, QRect>& inks()
+{
+    static QHash<QString, QRect> known;
+    return known;
+}
+}  // namespace
+
+LabelInks::LabelInks(const frame::Canvas& canvas) : canvas_(canvas)
+{
+    if (inkFont() != canvas.Font()) {
+        inks().clear();
+        inkFont() = canvas.Font();
+    }
+}
+
+QRect LabelInks::of(const QString& text) const
+{
+    if (const auto found = inks().constFind(text); found != inks().constEnd()) return *found;
+    const QFontMetrics metrics(canvas_.Font(), &canvas_.Image());
+    const QRect ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+    inks().insert(text, ink);
+    return ink;
+}
 
 VectorWindow::VectorWindow(QWidget* parent) : frame::CanvasWidget(parent, frame::RGB(255, 255, 255)) {}
 

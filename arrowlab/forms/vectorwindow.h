@@ -130,6 +130,18 @@ private:
     bool draining_ = false;
 };
 
+// Where the digits of tick labels land, in pixels from the top-left corner of their text
+// as the canvas prints it, in the canvas's font. Kept per label text from paint to paint:
+// a paint asks for the same few labels again. Made once for a paint.
+class LabelInks {
+public:
+    explicit LabelInks(const frame::Canvas& canvas);
+    QRect of(const QString& text) const;
+
+private:
+    const frame::Canvas& canvas_;
+};
+
 // A position can be drawn when it lies within a generous band round the client area;
 // far beyond it a label would only reach the painter as an overflow.
 inline bool drawablePixel(double px, double py)
