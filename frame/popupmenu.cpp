@@ -1,7 +1,11 @@
 #include "popupmenu.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <algorithm>
@@ -27,14 +31,52 @@ QPoint PopupMenuPlace(QSize menu, QPoint pointer, const QRect& screen)
                   place(menu.height(), pointer.y(), screen.top(), screen.bottom()));
 }
 
+namespace {
+
+QRect screenArea(QPoint pointer)
+{
+    QScreen* screen = QGuiApplication::screenAt(pointer);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+class PopupMenuGuard final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show) return false;
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu || !menu->isWindow()) return false;
+        QWidget* parent = menu->parentWidget();
+        if (qobject_cast<QMenu*>(parent) || qobject_cast<QMenuBar*>(parent)) return false;
+        const QPoint pointer = QCursor::pos();
+        const QRect area = screenArea(pointer);
+        if (menu->geometry().contains(pointer) && !area.isEmpty())
+            menu->move(PopupMenuPlace(menu->size(), pointer, area));
+        return false;
+    }
+};
+
+}  // namespace
+
+void InstallPopupMenuGuard()
+{
+    static PopupMenuGuard* guard = nullptr;
+    if (guard || !QCoreApplication::instance()) return;
+    guard = new PopupMenuGuard(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(guard);
+}
+
 QAction* ShowPopupMenu(QMenu* menu, QPoint pointer)
 {
     if (!menu) return nullptr;
-    QScreen* screen = QGuiApplication::screenAt(pointer);
-    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect area = screenArea(pointer);
     menu->ensurePolished();
     // A menu that fits where it is put is not moved again by the toolkit.
-    const QPoint at = screen ? PopupMenuPlace(menu->sizeHint(), pointer, screen->availableGeometry()) : pointer;
+    const QPoint at = area.isEmpty() ? pointer : PopupMenuPlace(menu->sizeHint(), pointer, area);
     return menu->exec(at);
 }
 

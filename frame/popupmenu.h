@@ -24,4 +24,10 @@ QPoint PopupMenuPlace(QSize menu, QPoint pointer, const QRect& screen);
 // has closed: the item chosen, or null.
 QAction* ShowPopupMenu(QMenu* menu, QPoint pointer);
 
+// The toolkit's own popups (the context menus of text fields, pages and scroll bars) open
+// elsewhere: once installed, a popup menu that shows with the pointer over it moves to its
+// place by PopupMenuPlace. Menus of a menu bar and submenus are left alone. Installed once
+// by the start-up sequence.
+void InstallPopupMenuGuard();
+
 }  // namespace frame

@@ -1,14 +1,18 @@
-// Popup menus opened at the mouse: where they go, and that the real menu never has an
-// item under the pointer, also at the screen's edges.
+// Popup menus opened at the mouse: where they go, and that neither the programs' menus nor
+// the toolkit's own ones open with an item under the pointer, also at the screen's edges.
 
 #include "popupmenu.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 using namespace frame;
 
@@ -85,6 +89,30 @@ private slots:
         QVERIFY2(!under, qPrintable(under ? under->text() : QString()));
         QVERIFY(area.contains(shown));
         QCOMPARE(shown.topLeft(), PopupMenuPlace(shown.size(), pointer, area));
+    }
+
+    // The toolkit's own context menu of a text field, opened at the pointer as it opens
+    // it: the guard moves it off the pointer.
+    void toolkitMenusAreKeptOffThePointer_data() { realMenuHasNoItemUnderThePointer_data(); }
+
+    void toolkitMenusAreKeptOffThePointer()
+    {
+        QFETCH(QPoint, fromBottomRight);
+        InstallPopupMenuGuard();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint pointer = fromBottomRight.isNull()
+                                   ? area.center()
+                                   : QPoint(area.right() + 1 - fromBottomRight.x(), area.bottom() + 1 - fromBottomRight.y());
+        QCursor::setPos(pointer);
+        QCOMPARE(QCursor::pos(), pointer);
+        QLineEdit field;
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        menu->popup(pointer);
+        QVERIFY(menu->isVisible());
+        const QRect shown = menu->geometry();
+        menu->close();
+        QVERIFY2(!shown.contains(pointer), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        QVERIFY(area.contains(shown));
     }
 };
 
