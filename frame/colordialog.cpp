@@ -1,5 +1,7 @@
 #include "colordialog.h"
 
+#include "dialogframe.h"
+
 #include <QApplication>
 #include <QColorDialog>
 
@@ -10,8 +12,9 @@ ColorDialogProvider* installed = nullptr;
 
 std::optional<ColorRef> ColorDialogProvider::chooseColor(const ColorDialogCall& call)
 {
-    QColorDialog dialog(QApplication::activeWindow());
+    QColorDialog dialog(BoxOwner());
     dialog.setObjectName(QStringLiteral("ColorDialog"));
+    SetDialogFrame(&dialog, ControlBox::Shown);
     dialog.setWindowTitle(call.title);
     // Qt's dialog always shows its custom colours; only the starting colour is a choice.
     if (call.flags & cdlCCRGBInit) dialog.setCurrentColor(ToQColor(call.initialColor));

@@ -1,0 +1,104 @@
+#include "dialogframe.h"
+
+#include "appinfo.h"
+#include "platform/windows.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace frame {
+namespace {
+
+bool isToolWindow(const QWidget* w) { return (w->windowFlags() & Qt::WindowType_Mask) == Qt::Tool; }
+
+// Watches one dialog; a child of it, so it goes with the dialog.
+class DialogFrameFilter final : public QObject {
+public:
+    DialogFrameFilter(QWidget* dialog, DialogSize size) : QObject(dialog), dialog_(dialog), size_(size)
+    {
+        dialog->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != dialog_) return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            if (isBox()) prepare();
+            break;
+        case QEvent::Resize:
+        case QEvent::WindowTitleChange:
+            // A box that sizes itself as it opens (a message box) comes back here.
+            if (isBox() && dialog_->isVisible()) fitCaption();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    bool isBox() const
+    {
+        const Qt::WindowFlags type = dialog_->windowFlags() & Qt::WindowType_Mask;
+        return dialog_->isWindow() && (type == Qt::Dialog || type == Qt::Tool);
+    }
+
+    void prepare()
+    {
+        // The native window exists now and is not mapped yet.
+        if (QWindow* window = dialog_->windowHandle(); window && !dialog_->parentWidget()) {
+            QWidget* owner = BoxOwner();
+            if (owner && owner != dialog_ && owner->windowHandle()) window->setTransientParent(owner->windowHandle());
+        }
+        if (size_ == DialogSize::Fixed && dialog_->minimumSize() != dialog_->maximumSize())
+            dialog_->setFixedSize(dialog_->size());
+        fitCaption();
+        platform::DeclareBoxWindow(dialog_);
+    }
+
+    void fitCaption()
+    {
+        const int needed = platform::CaptionWidthPixels(dialog_->windowTitle());
+        if (dialog_->width() >= needed) return;
+        if (size_ == DialogSize::Fixed)
+            dialog_->setFixedWidth(needed);
+        else
+            dialog_->setMinimumWidth(needed);
+    }
+
+    QPointer<QWidget> dialog_;
+    DialogSize size_;
+};
+
+}  // namespace
+
+QWidget* BoxOwner()
+{
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+    // The tool box and the help window are no place for a box: it belongs to their owner.
+    while (owner && isToolWindow(owner) && owner->parentWidget()) owner = owner->parentWidget()->window();
+    if (!owner) owner = frameState().MainForm.data();
+    return owner;
+}
+
+void SetDialogFrame(QWidget* dialog, ControlBox controlBox, DialogSize size)
+{
+    if (!dialog) return;
+    const Qt::WindowFlags type = isToolWindow(dialog) ? Qt::Tool : Qt::Dialog;
+    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (controlBox == ControlBox::Shown) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    if (size == DialogSize::Fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    dialog->setWindowFlags(flags);
+    const QObjectList& children = dialog->children();
+    const bool watched = std::any_of(children.begin(), children.end(),
+                                     [](const QObject* c) { return dynamic_cast<const DialogFrameFilter*>(c); });
+    if (!watched) new DialogFrameFilter(dialog, size);
+}
+
+}  // namespace frame
