@@ -26,18 +26,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != dialog_) return false;
-        switch (event->type()) {
-        case QEvent::Show:
-            if (isBox()) prepare();
-            break;
-        case QEvent::Resize:
-        case QEvent::WindowTitleChange:
-            // A box that sizes itself as it opens (a message box) comes back here.
-            if (isBox() && dialog_->isVisible()) fitCaption();
-            break;
-        default: break;
-        }
+        if (watched == dialog_ && event->type() == QEvent::Show && isBox()) prepare();
         return false;
     }
 
@@ -57,18 +46,8 @@ private:
         }
         if (size_ == DialogSize::Fixed && dialog_->minimumSize() != dialog_->maximumSize())
             dialog_->setFixedSize(dialog_->size());
-        fitCaption();
+        FitCaption(dialog_);
         platform::DeclareBoxWindow(dialog_);
-    }
-
-    void fitCaption()
-    {
-        const int needed = platform::CaptionWidthPixels(dialog_->windowTitle());
-        if (dialog_->width() >= needed) return;
-        if (size_ == DialogSize::Fixed)
-            dialog_->setFixedWidth(needed);
-        else
-            dialog_->setMinimumWidth(needed);
     }
 
     QPointer<QWidget> dialog_;
@@ -85,6 +64,17 @@ QWidget* BoxOwner()
     while (owner && isToolWindow(owner) && owner->parentWidget()) owner = owner->parentWidget()->window();
     if (!owner) owner = frameState().MainForm.data();
     return owner;
+}
+
+void FitCaption(QWidget* dialog)
+{
+    if (!dialog) return;
+    const int needed = platform::CaptionWidthPixels(dialog->windowTitle());
+    if (dialog->width() >= needed) return;
+    if (dialog->minimumWidth() == dialog->maximumWidth())
+        dialog->setFixedWidth(needed);
+    else
+        dialog->setMinimumWidth(needed);
 }
 
 void SetDialogFrame(QWidget* dialog, ControlBox controlBox, DialogSize size)

@@ -16,6 +16,10 @@ enum class DialogSize { Fixed, Sizable };
 // the main window; nullptr when there is none of them.
 QWidget* BoxOwner();
 
+// Widens the dialog where its caption needs it: a fixed dialog keeps a fixed size, a
+// sizable one gets that minimum width.
+void FitCaption(QWidget* dialog);
+
 // Gives the dialog its window: the flags for the control box and size, and at every
 // showing: the owner (BoxOwner() when the dialog has no parent), a fixed size at the size
 // it opens with, a width that shows its whole caption, and the window manager told that

@@ -42,6 +42,19 @@ QMessageBox::StandardButton standardOf(int answer)
     }
 }
 
+// A message box sizes itself as it is shown; only then can it be widened for its caption.
+class FrameMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        FitCaption(this);
+    }
+};
+
 }  // namespace
 
 int DefaultAnswer(int style)
@@ -54,7 +67,7 @@ int DefaultAnswer(int style)
 
 int DialogProvider::messageBox(const MessageBoxCall& call)
 {
-    QMessageBox box(BoxOwner());
+    FrameMessageBox box(BoxOwner());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setWindowTitle(call.title);
     box.setText(call.prompt);
