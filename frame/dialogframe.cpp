@@ -70,7 +70,10 @@ void FitCaption(QWidget* dialog)
 {
     if (!dialog) return;
     const int needed = platform::CaptionWidthPixels(dialog->windowTitle());
-    if (dialog->width() >= needed) return;
+    const int grow = needed - dialog->width();
+    if (grow <= 0) return;
+    // It grows about its centre, where it was placed.
+    dialog->move(dialog->x() - grow / 2, dialog->y());
     if (dialog->minimumWidth() == dialog->maximumWidth())
         dialog->setFixedWidth(needed);
     else

@@ -16,8 +16,8 @@ enum class DialogSize { Fixed, Sizable };
 // the main window; nullptr when there is none of them.
 QWidget* BoxOwner();
 
-// Widens the dialog where its caption needs it: a fixed dialog keeps a fixed size, a
-// sizable one gets that minimum width.
+// Widens the dialog about its centre where its caption needs it: a fixed dialog keeps a
+// fixed size, a sizable one gets that minimum width.
 void FitCaption(QWidget* dialog);
 
 // Gives the dialog its window: the flags for the control box and size, and at every
