@@ -1,6 +1,7 @@
 #include "dialogframe.h"
 
 #include "appinfo.h"
+#include "platform/helpengine.h"
 #include "platform/windows.h"
 
 #include <QApplication>
@@ -60,8 +61,10 @@ QWidget* BoxOwner()
 {
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner) owner = QApplication::activeWindow();
-    // The tool box and the help window are no place for a box: it belongs to their owner.
-    while (owner && isToolWindow(owner) && owner->parentWidget()) owner = owner->parentWidget()->window();
+    // A tool window or the help window is no place for a box (the help window may be
+    // closed while the box waits): the box belongs to the window they belong to.
+    while (owner && (isToolWindow(owner) || qobject_cast<platform::HelpWindow*>(owner)))
+        owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr;
     if (!owner) owner = frameState().MainForm.data();
     return owner;
 }

@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "frmabout.h"
 #include "msgboxex.h"
+#include "platform/helpengine.h"
 #include "platform/windows.h"
 
 #include <QApplication>
@@ -219,6 +220,18 @@ private slots:
         tool->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(tool));
         QCOMPARE(BoxOwner(), main_.data());
+        // So does the help window, which may be closed while the box waits.
+        auto* help = new platform::HelpWindow(main_.data());
+        help->show();
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QCOMPARE(BoxOwner(), main_.data());
+        help->setParent(nullptr, Qt::Window);
+        help->show();
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QCOMPARE(BoxOwner(), main_.data());
+        delete help;
 
         // No window of the program active: the main window.
         tool->hide();
