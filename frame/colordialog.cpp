@@ -2,7 +2,6 @@
 
 #include "dialogframe.h"
 
-#include <QApplication>
 #include <QColorDialog>
 
 namespace frame {

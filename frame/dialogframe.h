@@ -12,8 +12,8 @@ enum class ControlBox { None, Shown };
 enum class DialogSize { Fixed, Sizable };
 
 // The window a box belongs to when its caller names none: the modal box that is open, else
-// the program's active window (a tool window gives way to the window it belongs to), else
-// the main window; nullptr when there is none of them.
+// the program's active window (a tool window or the help window gives way to the window it
+// belongs to), else the main window; nullptr when there is none of them.
 QWidget* BoxOwner();
 
 // Widens the dialog about its centre where its caption needs it: a fixed dialog keeps a

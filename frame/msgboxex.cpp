@@ -4,7 +4,6 @@
 #include "dialogs.h"
 #include "frmmsgboxex.h"
 
-#include <QApplication>
 #include <QPointer>
 
 namespace frame {

@@ -54,9 +54,9 @@ void DeclareBoxWindow(QWidget* window)
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     // openbox offers minimise to every dialog and maximise to every dialog it can resize;
     // it withholds both only from torn-off toolbars. The window type list therefore starts
-    // with that type, and the dialog type Qt adds behind it keeps the window a dialog to
-    // every manager that does not know it. Qt writes the type only when the attribute
-    // changes and only to a native window that exists, so it is set afresh each time.
+    // with that type; the dialog type Qt puts behind it and the transient owner keep it a
+    // box that stays above its owner and goes with it. Qt writes the type only when the
+    // attribute changes and only to a native window that exists, so it is set afresh.
     window->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
     window->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
 }
