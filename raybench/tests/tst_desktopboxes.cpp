@@ -142,6 +142,11 @@ private slots:
         const qulonglong index = rb.drawTriangle();
         QVERIFY(index);
         QCOMPARE(boxProblems(desk, index, rb.main()), QString());
+        // Without a control box it closes only through its buttons: the window manager's
+        // close (Alt+F4) leaves it waiting.
+        desk.key(QStringLiteral("alt+F4"));
+        QTest::qWait(300);
+        QCOMPARE(desk.activeWindow(), index);
         desk.key(QStringLiteral("Return"));
         QVERIFY(rb.waitUntilGone(index));
 
@@ -151,6 +156,9 @@ private slots:
         }();
         QVERIFY(rotation);
         QCOMPARE(boxProblems(desk, rotation, rb.main()), QString());
+        desk.key(QStringLiteral("alt+F4"));
+        QTest::qWait(300);
+        QCOMPARE(desk.activeWindow(), rotation);
         desk.key(QStringLiteral("alt+d"));
         QVERIFY(rb.waitUntilGone(rotation));
 
