@@ -170,6 +170,16 @@ private slots:
         }();
         QVERIFY(options);
         QCOMPARE(boxProblems(desk, options, rb.main()), QString());
+        // Minimising the main window takes the dialog with it; restoring it brings the
+        // dialog back in front.
+        auto iconic = [&desk](qulonglong id) {
+            return desk.property(id, QStringLiteral("WM_STATE")).contains(QLatin1String("Iconic"));
+        };
+        desk.tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(rb.main())});
+        QTRY_VERIFY(iconic(rb.main()) && iconic(options));
+        desk.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(rb.main())});
+        QTRY_VERIFY(!iconic(rb.main()) && !iconic(options));
+        QTRY_COMPARE(desk.activeWindow(), options);
         desk.key(QStringLiteral("Return"));
         QVERIFY(rb.waitUntilGone(options));
     }
