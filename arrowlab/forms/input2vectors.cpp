@@ -5,10 +5,9 @@
 #include "dialogvalues.h"
 #include "helpers.h"
 #include "numbers.h"
+#include "platform/windows.h"
 #include "state.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -30,20 +29,11 @@ vecmath::FreeVector typedVector(const QLineEdit* x, const QLineEdit* y, const QL
     return v;
 }
 
-// Room in a title bar beside its caption: the program's icon, the window manager's
-// buttons and their margins; and how much wider than the program's own bold face the
-// window manager's may write it.
-constexpr int kTitleBarRoom = 110;
-constexpr double kTitleFaceWidening = 1.25;
-
 // The caption is set at opening and is long ("Find the component of vector A along vector
 // B"): the dialog grows to show it whole in the title bar, its contents kept centred.
 void fitCaption(QDialog* dialog)
 {
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    const int needed =
-        int(std::ceil(QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) * kTitleFaceWidening)) + kTitleBarRoom;
+    const int needed = frame::platform::CaptionWidthPixels(dialog->windowTitle());
     const int designed = dialog->width();
     if (needed <= designed) return;
     const QPoint shift((needed - designed) / 2, 0);

@@ -3,12 +3,11 @@
 
 #include "arrowlabfixture.h"
 #include "input2vectors.h"
+#include "platform/windows.h"
 #include "twips.h"
 #include "vectoroperations.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,13 +232,9 @@ private slots:
         state().DialogResult = caption;
         Input2Vectors d;
         QCOMPARE(d.windowTitle(), caption);
-        QFont bold = QApplication::font();
-        bold.setBold(true);
-        const int text = QFontMetrics(bold).horizontalAdvance(caption);
+        const int needed = frame::platform::CaptionWidthPixels(caption);
         const int designed = frame::platform::TwipsToPixelsX(4500);
-        QVERIFY(d.width() >= designed);
-        QVERIFY2(d.width() >= text + 100, qPrintable(QStringLiteral("%1 for %2").arg(d.width()).arg(text)));
-        if (text + 100 < designed) QCOMPARE(d.width(), designed);
+        QCOMPARE(d.width(), std::max(needed, designed));
         const int left = d.fraV1->geometry().left();
         const int right = d.width() - 1 - d.fraV2->geometry().right();
         QVERIFY2(std::abs(left - right) <= 2, qPrintable(QStringLiteral("%1 and %2").arg(left).arg(right)));
