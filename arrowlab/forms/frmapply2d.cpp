@@ -2,8 +2,8 @@
 
 #include "applicationkinds.h"
 #include "helpers.h"
-#include "numbers.h"
 #include "movebuttons.h"
+#include "numbers.h"
 #include "pmenu.h"
 #include "programicon.h"
 #include "shell.h"
@@ -12,7 +12,6 @@
 #include "arrowpainter.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>

@@ -10,7 +10,6 @@
 #include "twips.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
