@@ -80,24 +80,42 @@ private slots:
         QCOMPARE(SplitFields(value), fields);
     }
 
+    // Colour fields through the frame's colour texts; one the page cannot read takes the
+    // field's default.
     void colours_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("colour");  // -1: not readable
-        QTest::newRow("cyan") << "(0,255,255)" << 16776960;
-        QTest::newRow("purple") << "(128,0,128)" << 8388736;
-        QTest::newRow("blanks") << "( 255 , 0 , 0 )" << 255;
-        QTest::newRow("parts held to 0..255") << "(300,-5,0)" << 255;
-        QTest::newRow("one comma") << "(1,2)" << -1;
-        QTest::newRow("no colour at all") << "red" << -1;
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("colour");
+        const QString t = QStringLiteral("T1=a;1;1;");
+        QTest::newRow("text") << "T1=a;1;1;0;10;0;0;0;Arial;(0,255,255);" << "T" << 16776960;
+        QTest::newRow("parts are not held to 0..255") << "T1=a;1;1;0;10;0;0;0;Arial;(300,0,0);" << "T" << 300;
+        QTest::newRow("blanks") << "T1=a;1;1;0;10;0;0;0;Arial;( 255 , 0 , 0 );" << "T" << 255;
+        QTest::newRow("unreadable text colour: black") << "T1=a;1;1;0;10;0;0;0;Arial;red;" << "T" << 0;
+        QTest::newRow("background") << "BackGrd=(128,0,128);\n" + t << "B" << 8388736;
+        QTest::newRow("unreadable background: grey") << "BackGrd=(1,2);\n" + t << "B" << int(frame::RGB(192, 192, 192));
+        QTest::newRow("unreadable dot colour: black") << "BackGrd=(0,0,64);5;white;\n" + t << "D" << 0;
+        QTest::newRow("line") << t + "\nL1=(0,0,255);1;2;3;4;" << "L" << int(frame::RGB(0, 0, 255));
+        QTest::newRow("unreadable line colour: black") << t + "\nL1=(0,0);1;2;3;4;" << "L" << 0;
+        QTest::newRow("unreadable circle colour: black") << t + "\nC1=;1;2;3;" << "C" << 0;
     }
     void colours()
     {
-        QFETCH(QString, text);
+        QFETCH(QString, keys);
+        QFETCH(QString, field);
         QFETCH(int, colour);
-        frame::ColorRef c = 12345;
-        const bool ok = ParseColor(text, &c);
-        QCOMPARE(ok ? c : -1, colour);
+        PlayerFixture f;
+        const QString file = f.writeScript(QStringLiteral("PAGE.TXT"),
+                                           "[P]\r\n" + keys.toLatin1().replace('\n', "\r\n") + "\r\n");
+        const PageReadResult r = ReadPage(QStringLiteral("P"), file);
+        QVERIFY(!r.corrupt);
+        const PageContent& p = r.page;
+        QCOMPARE(p.texts.size() + p.lines.size() + p.circles.size(), field == "L" || field == "C" ? 2 : 1);
+        const std::map<QString, frame::ColorRef> read = {
+            {QStringLiteral("T"), p.texts.value(0).color},        {QStringLiteral("B"), p.background.color},
+            {QStringLiteral("D"), p.background.dotColor},         {QStringLiteral("L"), p.lines.value(0).color},
+            {QStringLiteral("C"), p.circles.value(0).color}};
+        QCOMPARE(read.at(field), colour);
     }
 
     // One page section per row: its keys, and what the reader makes of them.

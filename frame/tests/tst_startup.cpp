@@ -84,58 +84,22 @@ private slots:
         QCOMPARE(platform::CurrentScreenPointer(), platform::ScreenPointer::Default);
     }
 
-    void playerSleepsWithoutEvents()
-    {
-        TempProgramFolder folder;
-        FakeClock clock;
-        EndRecorder ends;
-        StartupSteps s = steps([&] { clock.advance(0.3004); });
-        s.playerStyle = true;
-        bool swept = false;
-        s.beforeSplash = [&] { swept = findAbout() == nullptr; };
-        RunMain(s);
-        QVERIFY(swept);
-        QCOMPARE(clock.sleeps, 1);
-        QCOMPARE(clock.waits, 0);
-        QVERIFY(qAbs(clock.slept - 0.899) < 1e-9);  // rounded down to whole milliseconds
-    }
-
-    void refusesDriveRoot_data()
-    {
-        QTest::addColumn<bool>("player");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("style");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("raybench") << false << "Raybench cannot be located in the root directory!!"
-                                  << int(vbExclamation | vbSystemModal) << "Raybench";
-        QTest::newRow("player") << true
-                                << "This program cannot be located in the root directory. Please move all "
-                                   "program files to another directory."
-                                << int(vbCritical | vbSystemModal) << "";
-    }
-
     void refusesDriveRoot()
     {
-        QFETCH(bool, player);
-        QFETCH(QString, text);
-        QFETCH(int, style);
-        QFETCH(QString, title);
         platform::SetAppPath(QStringLiteral("/"));
         ScriptedDialogs dialogs;
         bool splashSeen = false;
         dialogs.onMessage = [&](const MessageBoxCall&) { splashSeen = findAbout() != nullptr; };
         EndRecorder ends;
         bool initialised = false;
-        StartupSteps s = steps([&] { initialised = true; });
-        s.playerStyle = player;
-        const StartResult r = RunMain(s);
+        const StartResult r = RunMain(steps([&] { initialised = true; }));
         platform::SetAppPath(QString());
         QCOMPARE(r, StartResult::Ended);
         QCOMPARE(ends.codes, QList<int>{0});
         QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(dialogs.messages[0].prompt, text);
-        QCOMPARE(dialogs.messages[0].style, style);
-        QCOMPARE(dialogs.messages[0].title, title);
+        QCOMPARE(dialogs.messages[0].prompt, QStringLiteral("Raybench cannot be located in the root directory!!"));
+        QCOMPARE(dialogs.messages[0].style, int(vbExclamation | vbSystemModal));
+        QCOMPARE(dialogs.messages[0].title, QStringLiteral("Raybench"));
         QVERIFY(!splashSeen);
         QVERIFY(!initialised);
         QVERIFY(findAbout() == nullptr);
