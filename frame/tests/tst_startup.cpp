@@ -4,11 +4,15 @@
 #include "frame_testing.h"
 #include "frmabout.h"
 #include "helpers.h"
+#include "platform/process.h"
 #include "platform/windows.h"
 #include "startup.h"
 #include "twips.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -36,6 +40,18 @@ StartupSteps steps(std::function<void()> initialise = {})
     s.initialise = std::move(initialise);
     return s;
 }
+
+// A runtime folder of the test's own, where the single-instance locks go.
+class RuntimeFolder {
+public:
+    RuntimeFolder() : previous_(qgetenv("XDG_RUNTIME_DIR")) { qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit()); }
+    ~RuntimeFolder() { qputenv("XDG_RUNTIME_DIR", previous_); }
+    QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+};
 
 }  // namespace
 
@@ -86,6 +102,7 @@ private slots:
 
     void refusesDriveRoot()
     {
+        RuntimeFolder runtime;
         platform::SetAppPath(QStringLiteral("/"));
         ScriptedDialogs dialogs;
         bool splashSeen = false;
@@ -104,6 +121,50 @@ private slots:
         QVERIFY(!initialised);
         QVERIFY(findAbout() == nullptr);
         QVERIFY(AppInfo().AppName.isEmpty());  // ended before the record was filled
+        QCOMPARE(runtime.files(), QStringList());  // the lock went with the program
+    }
+
+    // The lock is held while the program runs and goes with every end of it; a second
+    // start is refused and leaves the running one's lock as it was.
+    void singleInstanceLockGoesWithTheProgram()
+    {
+        RuntimeFolder runtime;
+        TempProgramFolder folder;
+        FakeClock clock;
+        EndRecorder ends;
+        QCOMPARE(RunMain(steps()), StartResult::Running);
+        const QString lockPath = platform::SingleInstanceLockFile(QStringLiteral("startuptest"), folder.path());
+        QCOMPARE(runtime.files(), QStringList{QFileInfo(lockPath).fileName()});
+        QVERIFY(QFileInfo(lockPath).fileName().startsWith(QLatin1String("teaching-set-startuptest-")));
+        QLockFile other(lockPath);
+        QVERIFY(!other.tryLock(0));  // held
+        platform::EndProgram(0);
+        QCOMPARE(ends.codes, QList<int>{0});
+        QCOMPARE(runtime.files(), QStringList());
+        QVERIFY(other.tryLock(0));  // free again
+        other.unlock();
+    }
+
+    void refusedSecondStartKeepsTheFirstsLock()
+    {
+        RuntimeFolder runtime;
+        TempProgramFolder folder;
+        FakeClock clock;
+        EndRecorder ends;
+        // Another instance holds the lock of this program and folder.
+        QLockFile first(platform::SingleInstanceLockFile(QStringLiteral("startuptest"), folder.path()));
+        QVERIFY(first.tryLock(0));
+        QFile lock(first.fileName());
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        const QByteArray held = lock.readAll();
+        lock.close();
+        bool initialised = false;
+        QCOMPARE(RunMain(steps([&] { initialised = true; })), StartResult::Ended);
+        QCOMPARE(ends.codes, QList<int>{0});
+        QVERIFY(!initialised);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.readAll(), held);
+        QVERIFY(first.isLocked());
     }
 
     void driveRoots_data()
