@@ -89,7 +89,8 @@ public:
         desktop_.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
         desktop_.waitForActive(program_.windowTitle, 5000);
         program_.exit(desktop_);
-        return p.waitForFinished(15000);
+        // waitForFinished is false for a process already seen to have ended.
+        return p.state() == QProcess::NotRunning || p.waitForFinished(15000);
     }
 
 private:
