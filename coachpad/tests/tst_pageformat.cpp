@@ -250,6 +250,54 @@ private slots:
                  QStringLiteral("Liberation Sans"));
     }
 
+    // A page's text looks like ordinary text: on the page window each letter of a word
+    // stands where its own advance puts it, as the letters printed one after the other do.
+    void pageTextStandsEvenly_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("body text") << "T1=Measure;20;30;0;10;0;0;0;Arial;(255,255,0);" << "Measure";
+        QTest::newRow("bold heading") << "T1=astronomical;20;30;0;16;1;0;0;Arial;(255,255,0);" << "astronomical";
+        QTest::newRow("small italic") << "T1=distance;20;30;0;8;0;0;1;Arial;(255,255,0);" << "distance";
+    }
+    void pageTextStandsEvenly()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, word);
+        PlayerFixture f;
+        ShowPageWindow();
+        state().WorkingCopy = f.writeScript(QStringLiteral("W.TXT"), "[P]\r\nBackGrd=(0,0,64);\r\n" + element.toLatin1() + "\r\n");
+        Tutorial().ResetTutorial();
+        Tutorial().Section().Page().DisplayPage(QStringLiteral("P"));
+        QLabel* label = PageWindow()->lblElement(1);
+        QVERIFY(label && label->text() == word);
+        const QImage shown = PageWindow()->grab(label->geometry()).toImage();
+
+        frame::Canvas letters(label->size(), frame::RGB(0, 0, 64));
+        letters.SetScaleMode(frame::vbPixels);
+        letters.SetFont(label->font());
+        letters.SetForeColor(frame::RGB(255, 255, 0));
+        for (const QChar letter : word) letters.Print(QString(letter), false);
+
+        // The ink of each, from its first column.
+        const auto ink = [](const QImage& image) {
+            QRect bounds;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) == qRgb(255, 255, 0)) bounds |= QRect(x, y, 1, 1);
+            QStringList rows;
+            for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+                QString row;
+                for (int x = bounds.left(); x <= bounds.right(); ++x) row += image.pixel(x, y) == qRgb(255, 255, 0) ? '#' : '.';
+                rows << row;
+            }
+            return rows;
+        };
+        const QStringList expected = ink(letters.Image());
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(ink(shown), expected);
+    }
+
     // On the page window: labels and pictures from the pool, numbered from 1 per page.
     void displayPage()
     {
