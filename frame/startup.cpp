@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "platform/windows.h"
+#include "popupmenu.h"
 
 #include <QPointer>
 
@@ -50,6 +51,7 @@ StartResult RunMain(const StartupSteps& steps)
     }
 
     InstallHelpKey();
+    InstallPopupMenuGuard();
 
     // 4. and 5.
     frameState().FrameMode = FrameStarting;

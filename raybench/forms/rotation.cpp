@@ -3,10 +3,12 @@
 #include "geometry.h"
 #include "scenewindows.h"
 
+#include "dialogframe.h"
 #include "dialogs.h"
 #include "helpers.h"
 #include "numbers.h"
 #include "programicon.h"
+#include "scrollbarkeys.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -39,7 +41,7 @@ Rotation::Rotation(int16_t preselected, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Rotation"));
     setWindowTitle(QStringLiteral("Rotation"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    frame::SetDialogFrame(this, frame::ControlBox::None);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -69,6 +71,8 @@ Rotation::Rotation(int16_t preselected, QWidget* parent) : QDialog(parent)
     hsbRotation->setSingleStep(1);
     hsbRotation->setPageStep(5);
     hsbRotation->setValue(0);
+    // A tab stop, as the dialog's other controls: its keys turn the object as the mouse does.
+    frame::UseScrollBarKeys(hsbRotation);
     frame::PlaceTwips(hsbRotation, 120, 855, 2865, 255);
 
     cmdDone = new QPushButton(QStringLiteral("&Done"), this);
