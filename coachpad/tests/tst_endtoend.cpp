@@ -209,7 +209,9 @@ private slots:
         }
         QVERIFY2(splash != 0, "no splash");
         const QImage shown = d.screenshot().copy(d.geometry(splash)).convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(d.windowsNamed(kPageWindow).isEmpty(), "the page was up before the hold ended");
+        // Still in the hold (the page window has not taken the lesson's title yet): what the
+        // screenshot shows is the splash as it stands while the player sleeps.
+        QVERIFY2(d.windowsNamed(kPageWindow).isEmpty(), "the hold was over before the splash was looked at");
         int differing = 0;
         for (int y = 0; y < expected.height(); ++y)
             for (int x = 0; x < expected.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);

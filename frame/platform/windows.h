@@ -31,9 +31,10 @@ void SetTopmost(QWidget* window);
 // window system. For a window that must be seen while the program then blocks.
 void ShowPaintedNow(QWidget* window, int maxMs = 1000);
 
-// Puts the window in front of the others and makes it the active one, as a window the
-// user asked for: a window manager's focus-stealing prevention would otherwise leave a
-// window that another program started behind the window the user worked in.
+// Puts the window in front of the others and asks the window manager to make it the
+// active one, once it is on the screen. A window mapped while its program does not
+// answer (it sleeps) may otherwise be left behind the window the user worked in, only
+// demanding attention.
 void BringToFront(QWidget* window);
 
 // Makes owner the owner of the window (it stays in front of its owner) and returns the
