@@ -54,8 +54,9 @@ void clsPlanet::ShowImg()
 
 float clsPlanet::PlanetRadiusAt(float t) const
 {
+    // W is the longitude of perihelion, as the tables give it: the distance is least there.
     const double e = record_.e;
-    return static_cast<float>(record_.A * (1.0 - e * e) / (1.0 - e * std::cos(static_cast<double>(t) - record_.W)));
+    return static_cast<float>(record_.A * (1.0 - e * e) / (1.0 + e * std::cos(static_cast<double>(t) - record_.W)));
 }
 
 OrbitPoint clsPlanet::PlanetPosition(float r, float t) const

@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(f.solar().VP_Z(), z);
         QCOMPARE(w.lblViewpoint->text(), label);
         // Tall: the scale follows the width.
-        QCOMPARE(state().PixelsPerUnit, static_cast<float>(600 / (2.12 * 194.218055f)));
+        QCOMPARE(state().PixelsPerUnit, static_cast<float>(600 / (2.12 * (227.7f * (1.0f + 0.093323f)))));
         QVERIFY(state().PixelsPerUnit != ratio);
         QCOMPARE(w.Surface().ScaleLeft(), -300.0f);
         QCOMPARE(w.Surface().ScaleTop(), 450.0f);
