@@ -97,8 +97,10 @@ void clsPlanet::StepOne()
     const ProjectedPointRecord pp = state().ProjectedPoint;
 
     float next = static_cast<float>(t - std::floor(t / TwoPi) * TwoPi);
-    // Keep [0, 2 pi) also where the division rounds across a whole turn.
+    // Keep [0, 2 pi) also where the division rounds across a whole turn, and where a step
+    // is so long that the product misses by turns: then the exact remainder.
     if (next < 0.0f) next = static_cast<float>(next + TwoPi);
+    if (!(next >= 0.0f)) next = static_cast<float>(std::fmod(std::fmod(static_cast<double>(t), TwoPi) + TwoPi, TwoPi));
     if (static_cast<double>(next) >= TwoPi) next = 0.0f;
     theta = next;
 
