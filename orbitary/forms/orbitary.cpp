@@ -99,10 +99,19 @@ void Orbitary::buildControls()
 
     chkPause = new QCheckBox(QStringLiteral("&Pause"), picOrbitary);
     chkPause->setObjectName(QStringLiteral("chkPause"));
-    chkPause->setStyleSheet(QStringLiteral(
-        "QCheckBox { color: white; background: black; }"
-        "QCheckBox::indicator { width: 9px; height: 9px; border: 1px solid white; background: black; }"
-        "QCheckBox::indicator:checked { background: white; border: 1px solid white; }"));
+    // White text on the black sky; the box itself is the style's own, white with a dark
+    // tick, so that a ticked box shows its tick.
+    QPalette pausePalette = chkPause->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pausePalette.setColor(group, QPalette::WindowText, Qt::white);
+        pausePalette.setColor(group, QPalette::Window, Qt::black);
+        pausePalette.setColor(group, QPalette::Button, Qt::black);
+        pausePalette.setColor(group, QPalette::ButtonText, Qt::white);
+        pausePalette.setColor(group, QPalette::Base, Qt::white);
+        pausePalette.setColor(group, QPalette::Text, Qt::black);
+    }
+    chkPause->setPalette(pausePalette);
+    chkPause->setAutoFillBackground(true);
     frame::MoveTwips(chkPause, 120, 744);
     chkPause->adjustSize();
     connect(chkPause, &QCheckBox::toggled, this, &Orbitary::pauseClicked);

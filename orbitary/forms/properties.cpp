@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QValidator>
@@ -51,6 +53,37 @@ public:
 
 private:
     int limit_;
+};
+
+// The speed bar. Its arrow keys move the thumb the way they point: Left toward "Fastest"
+// at its left end, Right toward "Slowest" (a scroll bar otherwise turns the two round, as
+// it scrolls a view). It shows when it has the keyboard, so that Tab is seen to reach it.
+class SpeedBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+            triggerAction(event->key() == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
+            event->accept();
+            return;
+        }
+        QScrollBar::keyPressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus()) return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 };
 
 QLineEdit* makeBox(const char* name, int limit, QWidget* parent)
@@ -194,7 +227,7 @@ QWidget* Properties::buildSpeedTab()
     auto* intro = makeLabel(QStringLiteral("Set the speed at which the date is incremented. (Note that putting the "
                                            "scroll bar on the very right will stop time.)"),
                             page, true);
-    hsbSpeed = new QScrollBar(Qt::Horizontal, page);
+    hsbSpeed = new SpeedBar(Qt::Horizontal, page);
     hsbSpeed->setObjectName(QStringLiteral("hsbSpeed"));
     hsbSpeed->setRange(1, SpeedStopped);
     hsbSpeed->setPageStep(10);

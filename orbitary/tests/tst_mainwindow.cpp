@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -100,6 +102,40 @@ private slots:
         QVERIFY(!w.chkPause->isChecked());
         QVERIFY(!w.mnuOrbitaryPause->isChecked());
         QVERIFY(w.timerOrbitary->Enabled());
+    }
+
+    // Ticked, the Pause box shows a tick, dark marks within its white box; cleared, the box
+    // is white throughout. The caption is light on the black sky.
+    void pauseBoxShowsItsTick()
+    {
+        MainWindowFixture f;
+        QCheckBox* box = f.window->chkPause;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect inside = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).adjusted(2, 2, -2, -2);
+        QVERIFY(inside.width() > 3 && inside.height() > 3);
+        const auto count = [](const QImage& image, const QRect& area, auto&& is) {
+            int n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) n += is(image.pixelColor(x, y)) ? 1 : 0;
+            return n;
+        };
+        const auto dark = [](const QColor& c) { return c.lightness() < 100; };
+        const auto white = [](const QColor& c) { return c == QColor(Qt::white); };
+
+        box->setChecked(false);
+        const QImage clear = box->grab().toImage();
+        QCOMPARE(count(clear, inside, dark), 0);
+        QVERIFY(count(clear, inside, white) > inside.width() * inside.height() / 2);
+
+        box->setChecked(true);
+        const QImage ticked = box->grab().toImage();
+        QVERIFY2(count(ticked, inside, dark) >= 4, "no tick in the box");
+        QVERIFY(count(ticked, inside, white) > 0);
+
+        const QRect caption(inside.right() + 4, 0, box->width() - inside.right() - 4, box->height());
+        QVERIFY(count(ticked, caption, [](const QColor& c) { return c.lightness() > 200; }) > 0);
+        QCOMPARE(ticked.pixelColor(box->width() - 1, box->height() - 1), QColor(Qt::black));
     }
 
     void mouseTurnKeepsThePauseState_data()
