@@ -10,6 +10,7 @@
 #include "platform/launcher.h"
 #include "platform/process.h"
 #include "programicon.h"
+#include "restoredwindow.h"
 #include "solar.h"
 #include "twips.h"
 
@@ -22,6 +23,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <cmath>
 
@@ -319,6 +322,16 @@ bool Orbitary::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Orbitary::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    // Restored, the window comes back whole on the screen, not at the size it was
+    // maximised from.
+    if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized)
+        frame::FitRestoredMainWindow(this);
 }
 
 void Orbitary::closeEvent(QCloseEvent* event)

@@ -214,6 +214,8 @@ struct MainWindowFixture {
         window = std::make_unique<Orbitary>();
         window->setWindowState(Qt::WindowNoState);
         window->show();
+        // The restore settles (the window fitted to the screen) before the test sizes it.
+        QCoreApplication::processEvents();
         resizeClient(client);
         window->CreateSystem();
     }

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -138,6 +139,25 @@ private slots:
         QCOMPARE(ticked.pixelColor(box->width() - 1, box->height() - 1), QColor(Qt::black));
     }
 
+    // Restored from maximised, the window is a normal one within the screen's usable area,
+    // not the size it was maximised from; maximised again, it fills the area.
+    void restoredWindowFitsTheScreen()
+    {
+        MainWindowFixture f;
+        Orbitary& w = *f.window;
+        const QRect area = w.screen()->availableGeometry();
+        w.setGeometry(area);
+        w.showMaximized();
+        QCoreApplication::processEvents();
+        w.showNormal();
+        QCoreApplication::processEvents();
+        QVERIFY(!w.isMaximized());
+        QVERIFY(area.contains(w.frameGeometry()));
+        QVERIFY(w.width() < area.width() && w.height() < area.height());
+        // The sky follows the new size.
+        QCOMPARE(w.Surface().PixelSize(), w.picOrbitary->size());
+    }
+
     void mouseTurnKeepsThePauseState_data()
     {
         QTest::addColumn<bool>("paused");
@@ -227,8 +247,13 @@ private slots:
         w.mnuPlanetsView[2]->trigger();  // again: still checked, date back to the start
         QVERIFY(w.mnuPlanetsView[2]->isChecked());
         QCOMPARE(w.lblCurrentDate->text(), QStringLiteral("1/0/1996"));
-        QVERIFY(!w.img(1)->isVisible());
-        QVERIFY(w.img(5)->isVisible());
+        // The outer planets show (one may stand behind the Sun's picture), the inner not.
+        int outerShown = 0;
+        for (int16_t k = 1; k <= 9; ++k) {
+            if (k <= 4) QVERIFY(!w.img(k)->isVisible());
+            else outerShown += w.img(k)->isVisible() ? 1 : 0;
+        }
+        QVERIFY(outerShown >= 4);
     }
 
     // A data set of many views replaced by one of two leaves two items, not the extras.
