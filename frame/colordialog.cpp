@@ -1,6 +1,7 @@
 #include "colordialog.h"
 
-#include <QApplication>
+#include "dialogframe.h"
+
 #include <QColorDialog>
 
 namespace frame {
@@ -10,8 +11,9 @@ ColorDialogProvider* installed = nullptr;
 
 std::optional<ColorRef> ColorDialogProvider::chooseColor(const ColorDialogCall& call)
 {
-    QColorDialog dialog(QApplication::activeWindow());
+    QColorDialog dialog(BoxOwner());
     dialog.setObjectName(QStringLiteral("ColorDialog"));
+    SetDialogFrame(&dialog, ControlBox::Shown);
     dialog.setWindowTitle(call.title);
     // Qt's dialog always shows its custom colours; only the starting colour is a choice.
     if (call.flags & cdlCCRGBInit) dialog.setCurrentColor(ToQColor(call.initialColor));

@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
-#include <QApplication>
+#include "dialogframe.h"
+
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QInputDialog>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace frame {
@@ -39,6 +41,19 @@ QMessageBox::StandardButton standardOf(int answer)
     }
 }
 
+// A message box sizes itself as it is shown; only then can it be widened for its caption.
+class FrameMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        FitCaption(this);
+    }
+};
+
 }  // namespace
 
 int DefaultAnswer(int style)
@@ -51,7 +66,7 @@ int DefaultAnswer(int style)
 
 int DialogProvider::messageBox(const MessageBoxCall& call)
 {
-    QMessageBox box(QApplication::activeWindow());
+    FrameMessageBox box(BoxOwner());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setWindowTitle(call.title);
     box.setText(call.prompt);
@@ -71,6 +86,10 @@ int DialogProvider::messageBox(const MessageBoxCall& call)
     }
     // The box can only be left through its buttons; Esc answers Cancel where there is one.
     if (call.buttons() == vbOKOnly) box.setEscapeButton(buttons.first());
+    // The close button is there when closing means an answer: OK alone, or Cancel.
+    const bool cancellable = call.buttons() == vbOKOnly ||
+                             std::find(answers.begin(), answers.end(), vbCancel) != answers.end();
+    SetDialogFrame(&box, cancellable ? ControlBox::Shown : ControlBox::None);
     if (call.style & vbSystemModal) box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
@@ -100,8 +119,9 @@ int MsgBox(const QString& prompt, int style, const QString& title)
 std::optional<QString> DialogProvider::inputBox(const InputBoxCall& call)
 {
     // Held by a guard: closing the parent window during the modal loop deletes the box.
-    QPointer<QInputDialog> box = new QInputDialog(QApplication::activeWindow());
+    QPointer<QInputDialog> box = new QInputDialog(BoxOwner());
     box->setObjectName(QStringLiteral("InputBox"));
+    SetDialogFrame(box, ControlBox::Shown);
     box->setWindowTitle(call.title);
     box->setLabelText(call.prompt);
     box->setTextValue(call.defaultText);
@@ -144,8 +164,10 @@ namespace {
 std::optional<QString> runFileDialog(const FileDialogCall& call, bool save)
 {
     // Held by a guard: closing the parent window during the modal loop deletes the dialog.
-    QPointer<QFileDialog> box = new QFileDialog(QApplication::activeWindow(), call.title, call.initialDir);
+    QPointer<QFileDialog> box = new QFileDialog(BoxOwner(), call.title, call.initialDir);
     box->setObjectName(save ? QStringLiteral("SaveFileDialog") : QStringLiteral("OpenFileDialog"));
+    // Sizable, as the system's file dialogs are, for long folder listings.
+    SetDialogFrame(box, ControlBox::Shown, DialogSize::Sizable);
     box->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     box->setFileMode(save || !(call.flags & cdlOFNFileMustExist) ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     box->setOption(QFileDialog::DontConfirmOverwrite, !(call.flags & cdlOFNOverwritePrompt));

@@ -1,6 +1,7 @@
 #include "frmabout.h"
 
 #include "appinfo.h"
+#include "dialogframe.h"
 #include "helpers.h"
 #include "programicon.h"
 #include "twips.h"
@@ -15,7 +16,7 @@ namespace frame {
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetDialogFrame(this, ControlBox::None);
     setAttribute(Qt::WA_DeleteOnClose, false);
     SetDesignedOuterSize(this, 5796, 3060);
 

@@ -1,5 +1,6 @@
 #include "frmmsgboxex.h"
 
+#include "dialogframe.h"
 #include "helpers.h"
 #include "programicon.h"
 #include "twips.h"
@@ -9,6 +10,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace frame {
@@ -40,7 +42,7 @@ private:
 frmMsgBoxEx::frmMsgBoxEx(MsgBoxExRequestRecord& request, QWidget* parent) : QDialog(parent), request_(request)
 {
     setObjectName(QStringLiteral("frmMsgBoxEx"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetDialogFrame(this, ControlBox::None);
     SetDesignedOuterSize(this, 5088, 3192);
 
     lblPrompt = new QLabel(this);
@@ -92,6 +94,8 @@ frmMsgBoxEx::frmMsgBoxEx(MsgBoxExRequestRecord& request, QWidget* parent) : QDia
         txtInput->setEchoMode(QLineEdit::Password);
     }
     txtInput->setText(request_.InputText);
+    // Typing replaces the default, as it does when the field gets the focus later.
+    txtInput->selectAll();
 
     // 3. The buttons 400 twips below the field's top, or 200 below the prompt.
     const int buttonTop = showInput ? inputTop + 400 : promptBottom + 200;
@@ -102,7 +106,8 @@ frmMsgBoxEx::frmMsgBoxEx(MsgBoxExRequestRecord& request, QWidget* parent) : QDia
     const int h = buttonTop + kButtonHeight + 300;
     int clientPixels = platform::TwipsToPixelsY(h - DialogFrameHeightTwips);
     while (platform::PixelsToTwipsY(clientPixels) < h) clientPixels += 2;
-    resize(width(), clientPixels);
+    // The designed width, or wider where the caption needs it.
+    resize(std::max(width(), platform::CaptionWidthPixels(request_.Title)), clientPixels);
     setFixedSize(size());
 
     // 5. The first ButtonCount buttons. A box needs a button to close by, so at least

@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "canvaswidget.h"
+#include "dialogframe.h"
 #include "helpers.h"
 #include "programicon.h"
 #include "twips.h"
@@ -30,7 +31,8 @@ frmStatus::frmStatus() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("frmStatus"));
     // A fixed dialog without control box that stays off the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Tool);
+    SetDialogFrame(this, ControlBox::None);
     SetDesignedOuterSize(this, 5412, 2808);
     // The designed outer height leaves the bottom of the bar under the lower border;
     // the client area is grown so that the whole bar shows.

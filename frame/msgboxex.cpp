@@ -1,9 +1,9 @@
 #include "msgboxex.h"
 
+#include "dialogframe.h"
 #include "dialogs.h"
 #include "frmmsgboxex.h"
 
-#include <QApplication>
 #include <QPointer>
 
 namespace frame {
@@ -23,7 +23,7 @@ int16_t& MsgBoxExButton()
 int16_t DialogProvider::msgBoxEx(MsgBoxExRequestRecord& request)
 {
     // Held by a guard: closing the parent window during the modal loop deletes the box.
-    QPointer<frmMsgBoxEx> box = new frmMsgBoxEx(request, QApplication::activeWindow());
+    QPointer<frmMsgBoxEx> box = new frmMsgBoxEx(request, BoxOwner());
     box->exec();
     delete box.data();
     return request.Result;

@@ -1,5 +1,6 @@
 #include "dialogparts.h"
 
+#include "dialogframe.h"
 #include "programicon.h"
 #include "twips.h"
 
@@ -45,8 +46,7 @@ void MakeFixedDialog(QDialog* dialog, const char* name, const QString& caption, 
 {
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setWindowTitle(caption);
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
+    frame::SetDialogFrame(dialog, frame::ControlBox::Shown);
     dialog->setWindowIcon(frame::ProgramIcon());
     dialog->setFixedSize(frame::platform::TwipsToPixelsX(clientWidth), frame::platform::TwipsToPixelsY(clientHeight));
 }

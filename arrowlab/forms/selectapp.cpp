@@ -1,6 +1,7 @@
 #include "selectapp.h"
 
 #include "arrowlab.h"
+#include "dialogframe.h"
 #include "frmapply2d.h"
 #include "helpers.h"
 #include "programicon.h"
@@ -23,7 +24,7 @@ SelectApp::SelectApp(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SelectApp"));
     setWindowTitle(QStringLiteral("Select Application"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    frame::SetDialogFrame(this, frame::ControlBox::Shown);
     setWindowIcon(frame::ProgramIcon());
     setFixedSize(frame::platform::TwipsToPixelsX(4800), frame::platform::TwipsToPixelsY(3300));
 

@@ -4,6 +4,7 @@
 #include "tutorialpage.h"
 
 #include "colors.h"
+#include "dialogframe.h"
 #include "helpers.h"
 #include "platform/windows.h"
 #include "programicon.h"
@@ -24,8 +25,9 @@ constexpr int kHelpContext = 8;
 
 }  // namespace
 
-TMainMenu::TMainMenu(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+TMainMenu::TMainMenu(QWidget* parent) : QDialog(parent)
 {
+    frame::SetDialogFrame(this, frame::ControlBox::Shown);
     setObjectName(QStringLiteral("TMainMenu"));
     setWindowTitle(tr("Arrowlab Tutorial Main Menu"));
     setWindowIcon(frame::ProgramIcon());

@@ -1,6 +1,7 @@
 #include "frmabout.h"
 
 #include "appinfo.h"
+#include "dialogframe.h"
 #include "helpers.h"
 #include "playerwindows.h"
 #include "programicon.h"
@@ -16,7 +17,7 @@ namespace coachpad {
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    frame::SetDialogFrame(this, frame::ControlBox::None);
     frame::SetDesignedOuterSize(this, 6000, 3516);
     setFixedSize(size());
 

@@ -1,5 +1,6 @@
 #include "mainmenu.h"
 
+#include "dialogframe.h"
 #include "playerwindows.h"
 #include "state.h"
 #include "twips.h"
@@ -15,8 +16,7 @@ MainMenu::MainMenu(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("MainMenu"));
     setWindowTitle(QStringLiteral("Coachpad Main Menu"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    frame::SetDialogFrame(this, frame::ControlBox::Shown);
     frame::SetDesignedOuterSize(this, 4104, 3252);
     // The designed height, less a caption, would cut the buttons off: the client area
     // reaches below them by the margin the label keeps above.

@@ -1,8 +1,11 @@
 #include "windows.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QString>
 #include <QWidget>
 
 #include <cmath>
@@ -43,6 +46,31 @@ QWidget* SetOwner(QWidget* window, QWidget* owner)
     window->move(place);
     if (visible) window->show();
     return previous;
+}
+
+void DeclareBoxWindow(QWidget* window)
+{
+    if (!window || !window->windowHandle()) return;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    // openbox offers minimise to every dialog and maximise to every dialog it can resize;
+    // it withholds both only from torn-off toolbars. The window type list therefore starts
+    // with that type; the dialog type Qt puts behind it and the transient owner keep it a
+    // box that stays above its owner and goes with it. Qt writes the type only when the
+    // attribute changes and only to a native window that exists, so it is set afresh.
+    window->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
+    window->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
+}
+
+int CaptionWidthPixels(const QString& caption)
+{
+    // Window managers write captions in a bold face of about the size of the program's
+    // text; beside the caption sit the window's icon and up to three buttons, each about
+    // as wide as the title bar is high, and the frame's margins.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar = metrics.height() + 8;
+    return metrics.horizontalAdvance(caption) + 4 * bar + 16;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Window placement and screen metrics. Sizes in twips follow the system the forms were
 // designed on: 15 twips to a pixel in both directions.
 
+class QString;
 class QWidget;
 
 namespace frame::platform {
@@ -27,6 +28,16 @@ void SetTopmost(QWidget* window);
 // Makes owner the owner of the window (it stays in front of its owner) and returns the
 // previous owner, to be given back later.
 QWidget* SetOwner(QWidget* window, QWidget* owner);
+
+// Tells the window manager that the window is a box or dialog that belongs to its owner
+// and is never minimised or maximised on its own (it goes with its owner). Call it once
+// the window's native window exists and before it is mapped, from its show event; a
+// window shown again after its native window was rebuilt needs the call again.
+void DeclareBoxWindow(QWidget* window);
+
+// The outer width a window needs for its caption to show whole beside the window
+// manager's icon and buttons.
+int CaptionWidthPixels(const QString& caption);
 
 enum class ScreenPointer { Default, Hourglass };
 // Sets the program-wide mouse pointer. Setting replaces the pointer shown before; it

@@ -245,16 +245,20 @@ void TestMsgBoxEx::escapeAndCloseDoNothing()
 
 void TestMsgBoxEx::textFollowsTypingWhateverButton()
 {
+    // The default is selected as the box opens: what is typed replaces it, and the field
+    // is read on every change.
     QString seenWhileTyping;
     whileOpen([&seenWhileTyping](frmMsgBoxEx* box) {
-        QTest::keyClicks(box->txtInput, QStringLiteral("x7"));
-        seenWhileTyping = MsgBoxExRequest().InputText;  // updated on every change
+        QTest::keyClicks(box->txtInput, QStringLiteral("1.5"));
+        seenWhileTyping = MsgBoxExRequest().InputText;
+        QTest::keyClick(box->txtInput, Qt::Key_End);
+        QTest::keyClicks(box->txtInput, QStringLiteral("2"));
         box->cmd2->click();
     });
-    const QString text = ShowMessageBoxEx(QStringLiteral("Shift by:"), QStringLiteral("Shift"), true,
-                                          QStringLiteral("5"), 2, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
-    QCOMPARE(seenWhileTyping, QStringLiteral("5x7"));
-    QCOMPARE(text, QStringLiteral("5x7"));
+    const QString text = ShowMessageBoxEx(QStringLiteral("Index:"), QStringLiteral("Index"), true,
+                                          QStringLiteral("1.33"), 2, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
+    QCOMPARE(seenWhileTyping, QStringLiteral("1.5"));
+    QCOMPARE(text, QStringLiteral("1.52"));
     QCOMPARE(MsgBoxExButton(), int16_t(2));
 }
 

@@ -1,6 +1,7 @@
 #include "properties.h"
 
 #include "appinfo.h"
+#include "dialogframe.h"
 #include "dialogs.h"
 #include "helpers.h"
 #include "numbers.h"
@@ -146,8 +147,7 @@ Properties::Properties(OrbitaryShell& shell, QWidget* parent)
 {
     setObjectName(QStringLiteral("Properties"));
     setWindowTitle(QStringLiteral("Orbitary Properties"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    frame::SetDialogFrame(this, frame::ControlBox::Shown);
 
     sstabProperties = new QTabWidget(this);
     sstabProperties->setObjectName(QStringLiteral("sstabProperties"));

@@ -1,5 +1,6 @@
 #include "showinfo.h"
 
+#include "dialogframe.h"
 #include "frmabout.h"
 #include "helpers.h"
 #include "infotexts.h"
@@ -55,8 +56,7 @@ ShowInfo::ShowInfo(OrbitaryShell& shell) : QDialog(nullptr), shell_(shell)
 {
     setObjectName(QStringLiteral("ShowInfo"));
     setWindowTitle(QStringLiteral("Orbitary Information"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    frame::SetDialogFrame(this, frame::ControlBox::Shown);
     setAttribute(Qt::WA_DeleteOnClose);
 
     sstabInfo = new QTabWidget(this);

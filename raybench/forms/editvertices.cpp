@@ -5,6 +5,7 @@
 #include "scenewindows.h"
 #include "state.h"
 
+#include "dialogframe.h"
 #include "dialogs.h"
 #include "helpers.h"
 #include "msgboxex.h"
@@ -55,7 +56,7 @@ EditVertices::EditVertices(int16_t preselected, QWidget* parent) : QDialog(paren
 {
     setObjectName(QStringLiteral("EditVertices"));
     setWindowTitle(QStringLiteral("Edit Vertices..."));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    frame::SetDialogFrame(this, frame::ControlBox::None);
     frame::SetDesignedOuterSize(this, 3204, 3456);
     setFixedSize(size());
 

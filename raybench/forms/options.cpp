@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "appinfo.h"
+#include "dialogframe.h"
 #include "helpers.h"
 #include "programicon.h"
 #include "raybench.h"
@@ -35,8 +36,7 @@ Options::Options(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Options..."));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    frame::SetDialogFrame(this, frame::ControlBox::Shown);
 
     // One column of boxes 400 twips apart, OK centred below them.
     constexpr int left = 240;

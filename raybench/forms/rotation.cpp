@@ -3,6 +3,7 @@
 #include "geometry.h"
 #include "scenewindows.h"
 
+#include "dialogframe.h"
 #include "dialogs.h"
 #include "helpers.h"
 #include "numbers.h"
@@ -39,7 +40,7 @@ Rotation::Rotation(int16_t preselected, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Rotation"));
     setWindowTitle(QStringLiteral("Rotation"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    frame::SetDialogFrame(this, frame::ControlBox::None);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
