@@ -130,13 +130,12 @@ void SetMdiChildSize(QMdiSubWindow* window, QSize size)
 
 void MaximizeMainWindow(QWidget* window)
 {
+    // Without a window manager nobody gives a maximised window the screen's usable area:
+    // the window takes it first, as its normal place. Sized after the maximise request,
+    // the size would reach a window manager as a request to leave the maximised state.
+    if (!(window->windowState() & Qt::WindowMaximized))
+        if (QScreen* s = window->screen()) window->setGeometry(s->availableGeometry());
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-    // Without a window manager nobody gives a maximised window the screen's usable area.
-    // The platform window is sized directly: sizing the widget would clear its maximised
-    // state.
-    QWindow* handle = window->windowHandle();
-    QScreen* s = window->screen();
-    if (handle && s) handle->setGeometry(s->availableGeometry());
 }
 
 bool CloseMdiChildren(QMdiArea* area)
