@@ -1,5 +1,6 @@
 // Real processes: the staged arrowlab under a window manager, restored from maximised and
-// kept restored when it asks: a normal window whose frame lies whole on the screen.
+// kept restored when it asks: a normal window whose frame lies whole on the screen; and,
+// not kept, maximised again.
 
 #include "desktop.h"
 
@@ -50,6 +51,20 @@ private slots:
                                                        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
         QVERIFY(!desktop.isMaximized(id));
         QVERIFY(frame.height() > desktop.geometry(id).height());
+
+        // Maximised and restored again, No maximises it once more, and it stays so.
+        desktop.setMaximized(id, true);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.isMaximized(id), 10000);
+        desktop.setMaximized(id, false);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowsNamed(title).size(), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.activeWindow() != id && desktop.activeWindow() != 0, 5000);
+        desktop.key(QStringLiteral("alt+n"));
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.isMaximized(id) && desktop.windowsNamed(title).size() == 1, 10000);
+        for (int look = 0; look < 7; ++look) {
+            QTest::qWait(100);
+            QVERIFY(desktop.windowsNamed(title).size() < 2);
+        }
+        QVERIFY(desktop.isMaximized(id));
     }
 };
 
