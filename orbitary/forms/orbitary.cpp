@@ -102,8 +102,8 @@ void Orbitary::buildControls()
 
     chkPause = new QCheckBox(QStringLiteral("&Pause"), picOrbitary);
     chkPause->setObjectName(QStringLiteral("chkPause"));
-    // White text on the black sky; the box itself is the style's own, white with a dark
-    // tick, so that a ticked box shows its tick.
+    // White text on the black sky, which shows through as under the labels; the box itself
+    // is the style's own, white with a dark tick, so that a ticked box shows its tick.
     QPalette pausePalette = chkPause->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pausePalette.setColor(group, QPalette::WindowText, Qt::white);
@@ -114,7 +114,6 @@ void Orbitary::buildControls()
         pausePalette.setColor(group, QPalette::Text, Qt::black);
     }
     chkPause->setPalette(pausePalette);
-    chkPause->setAutoFillBackground(true);
     frame::MoveTwips(chkPause, 120, 744);
     chkPause->adjustSize();
     connect(chkPause, &QCheckBox::toggled, this, &Orbitary::pauseClicked);
