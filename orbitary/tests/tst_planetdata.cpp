@@ -137,6 +137,18 @@ private slots:
         const float start = earth->theta;
         for (int d = 0; d < 365; ++d) earth->StepOne();
         QVERIFY(qAbs(std::remainder(double(earth->theta) - start, 6.28318508717958)) < 1e-4);
+
+        // Its four planets have the built-in planets' orbits, which only start elsewhere.
+        PlanetRecord fromFile[5];
+        for (int16_t i = 1; i <= 4; ++i) fromFile[i] = solar->Planet(i)->record();
+        solar->LoadPlanetData(QStringLiteral("Default"));
+        for (int16_t i = 1; i <= 4; ++i) {
+            const PlanetRecord& b = solar->Planet(i)->record();
+            const PlanetRecord& x = fromFile[i];
+            const QByteArray name = solar->GetPlanetName(i).toLatin1();
+            QVERIFY2(x.A == b.A && x.e == b.e && x.I == b.I && x.Asc == b.Asc && x.W == b.W, name);
+            QVERIFY2(qAbs(x.Area - b.Area) < b.Area * 1e-6 && qAbs(x.Period - b.Period) < 1e-6f, name);
+        }
     }
 
     void refused_data()
