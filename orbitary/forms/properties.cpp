@@ -8,6 +8,7 @@
 #include "orbitaryhost.h"
 #include "orbitaryshell.h"
 #include "programicon.h"
+#include "scrollbarkeys.h"
 #include "solar.h"
 
 #include <QApplication>
@@ -56,25 +57,13 @@ private:
     int limit_;
 };
 
-// The speed bar. Its arrow keys move the thumb the way they point: Left toward "Fastest"
-// at its left end, Right toward "Slowest" (a scroll bar otherwise turns the two round, as
-// it scrolls a view). It shows when it has the keyboard, so that Tab is seen to reach it.
+// The speed bar shows when it has the keyboard, so that Tab is seen to reach it; its keys
+// are those of a scroll bar used as a value control.
 class SpeedBar : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
-            triggerAction(event->key() == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
-            event->accept();
-            return;
-        }
-        QScrollBar::keyPressEvent(event);
-    }
-
     void paintEvent(QPaintEvent* event) override
     {
         QScrollBar::paintEvent(event);
@@ -233,8 +222,9 @@ QWidget* Properties::buildSpeedTab()
     hsbSpeed->setPageStep(10);
     hsbSpeed->setSingleStep(1);
     hsbSpeed->setValue(1);
-    // A scroll bar control takes the focus, so the speed is set from the keyboard too.
-    hsbSpeed->setFocusPolicy(Qt::StrongFocus);
+    // A tab stop whose arrow keys move the thumb the way they point: Left toward "Fastest"
+    // at its left end, Right toward "Slowest".
+    frame::UseScrollBarKeys(hsbSpeed);
 
     auto* ends = new QHBoxLayout;
     ends->addWidget(makeLabel(QStringLiteral("Fastest"), page), 0, Qt::AlignTop);

@@ -1,0 +1,47 @@
+#include "scrollbarkeys.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace frame {
+namespace {
+
+class ScrollBarKeys final : public QObject {
+public:
+    explicit ScrollBarKeys(QScrollBar* bar) : QObject(bar) { bar->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* bar = qobject_cast<QScrollBar*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!bar || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+        QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+        switch (key->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
+        case Qt::Key_Left:
+        case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
+        case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+        case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+        case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+        case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+        default: return false;
+        }
+        bar->triggerAction(action);
+        return true;
+    }
+};
+
+}  // namespace
+
+void UseScrollBarKeys(QScrollBar* bar)
+{
+    if (!bar) return;
+    bar->setFocusPolicy(Qt::StrongFocus);
+    new ScrollBarKeys(bar);
+}
+
+}  // namespace frame
