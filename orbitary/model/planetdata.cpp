@@ -189,7 +189,8 @@ bool clsSolar::LoadDataFile(const QString& From, QString& tempFile)
                                    Period = toSingle(values[6] / 365.0),
                                    StartLong = toSingle(values[7] * vecmath::DegToRad);
         if (!A || !e || !I || !Asc || !W || !Area || !Period || !StartLong) return false;
-        // The distance divides by A and by 1 - e cos; the step and the date jump by the period.
+        // The distance divides by 1 + e cos, which only |e| < 1 keeps from 0, and the step by
+        // the distance; the step and the date jump divide by the period.
         if (!(*A > 0.0f) || !(std::fabs(*e) < 1.0f) || *Period == 0.0f) return false;
         // The far end of the orbit is a distance the planet reaches.
         if (!toSingle(static_cast<double>(*A) * (1.0 + std::fabs(static_cast<double>(*e))))) return false;
