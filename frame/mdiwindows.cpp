@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
-#include <QWindow>
 
 #include <algorithm>
 

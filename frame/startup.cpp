@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "platform/windows.h"
+#include "popupmenu.h"
 
 #include <QPointer>
 
@@ -56,6 +57,7 @@ StartResult RunMain(const StartupSteps& steps)
     }
 
     InstallHelpKey();
+    InstallPopupMenuGuard();
 
     // 4. and 5.
     frameState().FrameMode = FrameStarting;

@@ -1,6 +1,7 @@
 #include "pmenu.h"
 
 #include "menus.h"
+#include "popupmenu.h"
 #include "shell.h"
 #include "shellcommands.h"
 #include "state.h"
@@ -119,7 +120,7 @@ void PMenu::runWindowProperties()
 QAction* PMenu::Exec(QMenu* menu, const QPoint& at)
 {
     if (runMenu) return runMenu(menu, at);
-    return menu->exec(at);
+    return frame::ShowPopupMenu(menu, at);
 }
 
 PMenu& Popups()

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 
@@ -227,6 +229,38 @@ private slots:
         QCOMPARE(w->Vector(2).Class, ClassNormal);
         QCOMPARE(w->Vector(1).X, 3.0f);  // the Resultant
         QVERIFY(IsFalseValue(state().DialogMode));
+    }
+
+    // The real popup, at the screen's right and bottom edges: it opens beside the pointer,
+    // with no item under it that a second click could choose.
+    void popupBesideThePointerAtTheEdges_data()
+    {
+        QTest::addColumn<QPoint>("fromBottomRight");
+        QTest::newRow("20 px from the right edge") << QPoint(20, 300);
+        QTest::newRow("the bottom right corner") << QPoint(2, 2);
+    }
+
+    void popupBesideThePointerAtTheEdges()
+    {
+        QFETCH(QPoint, fromBottomRight);
+        ShellFixture f;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint pointer(area.right() + 1 - fromBottomRight.x(), area.bottom() + 1 - fromBottomRight.y());
+        QMenu* menu = Popups().mnuGraphProperties;
+        bool looked = false;
+        QRect shown;
+        QAction* under = nullptr;
+        QTimer::singleShot(0, menu, [&] {
+            looked = menu->isVisible();
+            shown = menu->geometry();
+            under = menu->actionAt(menu->mapFromGlobal(pointer));
+            menu->close();
+        });
+        QVERIFY(!Popups().Exec(menu, pointer));
+        QVERIFY(looked);
+        QVERIFY2(!under, qPrintable(under ? under->text() : QString()));
+        QVERIFY(!shown.contains(pointer));
+        QVERIFY(area.contains(shown));
     }
 
     void axisPropertiesButton()

@@ -120,8 +120,10 @@ bool ShowBesideModalBox(QWidget* window)
         window->show();
         return false;
     }
+    const bool open = window->isVisible();
     window->winId();  // the platform window exists from here on
-    placeBeside(window, box);
+    // An open window stays where the user put it unless it would cover the box.
+    if (!open || window->frameGeometry().intersects(box->frameGeometry())) placeBeside(window, box);
     window->show();
     belongToBox(window, box);
     return true;

@@ -8,11 +8,11 @@ class QWidget;
 namespace frame::platform {
 
 // Shows the window. While a modal box is open (QApplication::activeModalWidget()), the
-// window is made a companion of that box, so the box's modality does not block it, and it
-// is placed beside the box on the box's screen (right of it, else left, else below or
-// above; narrowed to the room there is when none fits), not over it. When the box closes
-// the window stays open and belongs to its usual owner again. Returns true when a box was
-// open.
+// window is made a companion of that box, so the box's modality does not block it. A
+// window that was not open yet, or would cover the box, is placed beside the box on the
+// box's screen (right of it, else left, else below or above; narrowed to the room there
+// is when none fits); an open one stays where it is. When the box closes the window stays
+// open and belongs to its usual owner again. Returns true when a box was open.
 bool ShowBesideModalBox(QWidget* window);
 
 // For a window already open when a modal box opens (the box blocks it): makes it a

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
@@ -69,14 +70,16 @@ public:
             fresh = true;
         }
         window->openFile(helpFile);
+        // Help asked for from a waiting box is usable beside it while the box waits.
+        if (!ShowBesideModalBox(window) && fresh) placeFirstShow(window, owner);
+        // Placed and sized first: the page is laid out for the width it is shown in, so the
+        // topic comes to the top of the window.
         switch (command) {
         case HELP_CONTEXT: window->showTopic(static_cast<int>(data)); break;
         case HELP_INDEX: window->showContents(); break;
         case HELP_HELPONHELP: window->showHelpOnHelp(); break;
         default: window->showFinder(); break;
         }
-        // Help asked for from a waiting box is usable beside it while the box waits.
-        if (!ShowBesideModalBox(window) && fresh) placeFirstShow(window, owner);
         window->raise();
         window->activateWindow();
         return true;
@@ -119,6 +122,24 @@ QList<HelpTopic> ParseHelpTopics(const QString& html)
     return topics;
 }
 
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == browser_->viewport() && event->type() == QEvent::Resize) padPageEnd();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Room below the page's end as high as the window's page area, so that a topic near the
+// end, too, can be scrolled to the top when it is asked for.
+void HelpWindow::padPageEnd()
+{
+    QTextFrame* root = browser_->document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    const qreal room = browser_->viewport()->height();
+    if (qFuzzyCompare(format.bottomMargin(), room)) return;
+    format.setBottomMargin(room);
+    root->setFrameFormat(format);
+}
+
 bool HelpWindow::event(QEvent* event)
 {
     // A box opened while the help is open (such as one whose Help button opened it and
@@ -127,7 +148,11 @@ bool HelpWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+// A tool window of its owner: the window manager keeps it above the owner's windows, as
+// an owned window stays above its owner, without making it a dialog.
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     resize(560, 480);
@@ -167,6 +192,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("txtTopic"));
     browser_->setOpenLinks(true);
+    browser_->viewport()->installEventFilter(this);
     layout->addWidget(browser_, 1);
 
     connect(contents, &QPushButton::clicked, this, &HelpWindow::showContents);
@@ -209,6 +235,7 @@ void HelpWindow::openFile(const QString& helpFile)
 void HelpWindow::showPage()
 {
     browser_->setHtml(html_);
+    padPageEnd();
 }
 
 void HelpWindow::showContents()

@@ -69,13 +69,16 @@ public:
     QListWidget* topicList() const { return topics_; }
     QLineEdit* searchField() const { return search_; }
     QLabel* noteLabel() const { return note_; }
+    const QList<HelpTopic>& topics() const { return parsed_; }
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillTopicList(const QString& filter);
     void showPage();
+    void padPageEnd();
 
     QString file_;
     QString html_;

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
@@ -130,6 +131,64 @@ private slots:
         QCOMPARE(w->pos(), moved);
     }
 
+    // Every topic asked for comes to the top of the window, the last ones of a file too,
+    // in a window of its first size and in one the user made larger.
+    void topicComesToTheTop_data()
+    {
+        QTest::addColumn<QString>("helpFile");
+        QTest::addColumn<int>("context");
+        QTest::addColumn<int>("height");  // 0: the size the window opens with
+        QByteArray longFile = "<html><head><title>Long</title></head><body><h1><a name=\"contents\"></a>Contents</h1>";
+        for (int i = 1; i <= 6; ++i) {
+            longFile += "<h2><a name=\"" + QByteArray::number(i) + "\"></a>Topic " + QByteArray::number(i) + "</h2>";
+            for (int p = 0; p < (i == 6 ? 1 : 8); ++p)
+                longFile += "<p>Text of the topic, long enough to wrap over a line or two in the help window.</p>";
+        }
+        longFile += "</body></html>";
+        const QString longPath = dir.filePath(QStringLiteral("LONG.HLP"));
+        QFile f(longPath);
+        if (f.open(QIODevice::WriteOnly)) f.write(longFile);
+        f.close();
+        QTest::newRow("short last topic") << longPath << 6 << 0;
+        QTest::newRow("short last topic, tall window") << longPath << 5 << 900;
+        QTest::newRow("a topic in the middle") << longPath << 3 << 0;
+        // The programs' own help files, each of their topics.
+        for (const char* name : {"raybench/RAYBENCH.HLP", "arrowlab/ARROWLAB.HLP", "orbitary/ORBITARY.HLP"}) {
+            const QString path = QStringLiteral(SET_SOURCE_DIR "/content/") + QLatin1String(name);
+            QFile help(path);
+            if (!help.open(QIODevice::ReadOnly)) {
+                QTest::newRow(name) << path << -1 << 0;  // a missing file fails the row
+                continue;
+            }
+            for (const HelpTopic& t : ParseHelpTopics(QString::fromUtf8(help.readAll())))
+                QTest::addRow("%s %d", name, t.context) << path << t.context << 0;
+        }
+    }
+
+    void topicComesToTheTop()
+    {
+        QFETCH(QString, helpFile);
+        QFETCH(int, context);
+        QFETCH(int, height);
+        QVERIFY2(context >= 0, qPrintable(helpFile));
+        if (height) {
+            QVERIFY(helpEngine().winHelp(nullptr, helpFile, HELP_INDEX, 0));
+            CurrentHelpWindow()->resize(CurrentHelpWindow()->width(), height);
+        }
+        QVERIFY(helpEngine().winHelp(nullptr, helpFile, HELP_CONTEXT, uint32_t(context)));
+        HelpWindow* w = CurrentHelpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTextBrowser* b = w->browser();
+        QString title;
+        for (const HelpTopic& t : w->topics())
+            if (t.context == context) title = t.title;
+        QVERIFY(!title.isEmpty());
+        // The line at the top of the page area is the topic's heading.
+        const QTextBlock top = b->cursorForPosition(QPoint(8, 2)).block();
+        QCOMPARE(top.text().simplified(), title);
+        QVERIFY(w->noteLabel()->isHidden());
+    }
+
     void unknownCommandIsRefused() { QVERIFY(!helpEngine().winHelp(nullptr, file, 99, 0)); }
 
     void helpFromAWaitingBoxIsUsableBesideIt()
@@ -180,6 +239,72 @@ private slots:
         // The help stays open once the box has gone, and belongs to its owner again.
         HelpWindow* w = CurrentHelpWindow();
         QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowHandle()->transientParent(), owner.windowHandle());
+    }
+
+    // Help open where the user put it stays there while two dialogs, one opened from the
+    // other, ask for it in turn (their Help buttons): neither would be covered. A third
+    // box that opens under it sends it beside that box, where the topic asked for comes
+    // to the top.
+    void helpKeepsItsPlaceOverTwoDialogs()
+    {
+        QWidget owner;
+        owner.setGeometry(0, 0, 700, 500);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QVERIFY(helpEngine().winHelp(&owner, file, HELP_CONTEXT, 1));
+        HelpWindow* w = CurrentHelpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->setGeometry(10, 10, 330, 260);  // moved and sized by the user
+        const QRect placed = w->geometry();
+
+        struct Seen {
+            QRect inFirst, inSecond;
+            bool usableInSecond = false;
+            bool besideThird = false;
+            QString topInThird;
+        } seen;
+        QDialog first(&owner);
+        first.setGeometry(380, 60, 300, 200);
+        first.setModal(true);
+        QLabel firstText(QStringLiteral("Rotation"), &first);
+        QTimer::singleShot(0, &first, [&] {
+            helpEngine().winHelp(&owner, file, HELP_CONTEXT, 17);
+            seen.inFirst = w->geometry();
+            QDialog second(&first);
+            second.setGeometry(400, 300, 300, 150);
+            second.setModal(true);
+            QLabel secondText(QStringLiteral("Enter the new X-coordinate"), &second);
+            QTimer::singleShot(0, &second, [&] {
+                helpEngine().winHelp(&owner, file, HELP_CONTEXT, 1);
+                seen.inSecond = w->geometry();
+                auto* topics = w->findChild<QPushButton*>(QStringLiteral("cmdTopics"));
+                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, topics->mapTo(w, topics->rect().center()));
+                seen.usableInSecond = w->topicList()->isVisible();
+                QDialog third(&second);
+                third.setGeometry(placed.center().x() - 100, placed.center().y() - 60, 200, 120);
+                third.setModal(true);
+                QLabel thirdText(QStringLiteral("Invalid Coordinates!!"), &third);
+                QTimer::singleShot(0, &third, [&] {
+                    helpEngine().winHelp(&owner, file, HELP_CONTEXT, 17);
+                    seen.besideThird = !w->frameGeometry().intersects(third.frameGeometry());
+                    seen.topInThird = w->browser()->cursorForPosition(QPoint(8, 2)).block().text();
+                    third.accept();
+                });
+                third.exec();
+                second.accept();
+            });
+            second.exec();
+            first.accept();
+        });
+        first.exec();
+
+        QCOMPARE(seen.inFirst, placed);
+        QCOMPARE(seen.inSecond, placed);
+        QVERIFY(seen.usableInSecond);
+        QVERIFY(seen.besideThird);
+        QCOMPARE(seen.topInThird, QStringLiteral("Indices of refraction"));
+        QVERIFY(w->isVisible());
         QCOMPARE(w->windowHandle()->transientParent(), owner.windowHandle());
     }
 

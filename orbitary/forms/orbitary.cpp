@@ -7,6 +7,7 @@
 #include "helpers.h"
 #include "menus.h"
 #include "pictures.h"
+#include "popupmenu.h"
 #include "platform/launcher.h"
 #include "platform/process.h"
 #include "programicon.h"
@@ -258,7 +259,7 @@ void Orbitary::PicturePopup(int16_t element, const QPoint& globalPos)
     withTimerSuspended([this, element, globalPos] {
         popupInfoChosen_ = false;
         QPointer<Orbitary> self(this);
-        mnuPopup->exec(globalPos, mnuPMnuInfoOn);
+        frame::ShowPopupMenu(mnuPopup, globalPos);
         if (!self || !popupInfoChosen_) return;
         if (element == 0) {
             openInformation(1, 0);

@@ -333,13 +333,15 @@ private slots:
         MainWindowFixture f;
         Orbitary& w = *f.window;
         QPoint shownAt;
+        bool itemUnderPointer = true;
+        const QPoint at = w.img(2)->mapToGlobal(QPoint(6, 9));
         QTimer::singleShot(0, [&] {
-            if (QWidget* popup = QApplication::activePopupWidget()) {
+            if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 shownAt = popup->pos();
+                itemUnderPointer = popup->actionAt(popup->mapFromGlobal(at)) != nullptr;
                 popup->close();
             }
         });
-        const QPoint at = w.img(2)->mapToGlobal(QPoint(6, 9));
         QTest::mousePress(w.img(2), Qt::LeftButton, {}, QPoint(6, 9));
         QVERIFY(!shownAt.isNull());
         // The rest of a click on a picture turns nothing.
@@ -347,6 +349,8 @@ private slots:
         QTest::mouseDClick(w.img(2), Qt::LeftButton, {}, QPoint(6, 9));
         QCOMPARE(w.lblViewpoint->text(), QStringLiteral("(3.00,4.00,0.80)"));
         QVERIFY2((shownAt - at).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(shownAt.x()).arg(shownAt.y())));
+        // Beside the pointer, not with Information under it: a second press would choose it.
+        QVERIFY(!itemUnderPointer);
     }
 
     // The settings dialog opens modal on its tab with the timer stopped, and the timer gets

@@ -15,6 +15,8 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -189,6 +191,30 @@ void GoWindow::helpClicked() { frame::ShowHelp(frame::HELP_CONTEXT, 12); }
 void GoWindow::showHint()
 {
     if (state().EditorMode == 0) SetStatusText(QStringLiteral("This window allows you to run your experiments."));
+}
+
+QPushButton* GoWindow::mnemonicButton(const QKeyEvent* key) const
+{
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return nullptr;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    for (QPushButton* b : {cmdGo, cmdStep, cmdStop, cmdHelp})
+        if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == pressed) return b;
+    return nullptr;
+}
+
+bool GoWindow::event(QEvent* event)
+{
+    // While the focus is in this window its own mnemonics come first: Alt+G presses Go
+    // also while the main window's menu bar holds a menu on G (hidden or not), which
+    // would otherwise make the key ambiguous and only move the focus.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (QPushButton* b = mnemonicButton(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) b->animateClick();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 bool GoWindow::eventFilter(QObject* watched, QEvent* event)

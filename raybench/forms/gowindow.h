@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QMdiSubWindow;
 class QPushButton;
 
@@ -29,6 +30,7 @@ public:
     void EnableRunButtons();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -39,6 +41,8 @@ private:
     void stopClicked();
     void helpClicked();
     void showHint();
+    // The enabled button whose mnemonic the key is, if any.
+    QPushButton* mnemonicButton(const QKeyEvent* key) const;
     void unload();
 
     WindowLife life_;

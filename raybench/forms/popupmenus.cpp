@@ -12,6 +12,7 @@
 #include "helpers.h"
 #include "msgboxex.h"
 #include "numbers.h"
+#include "popupmenu.h"
 #include "programicon.h"
 
 #include <QMenu>
@@ -124,7 +125,7 @@ void ShowObjectContextMenu(int16_t object, QPoint globalPos)
 {
     PopupMenus form;
     // The item's command runs once the menu has closed.
-    QAction* chosen = form.mnuChangeObject->exec(globalPos);
+    QAction* chosen = frame::ShowPopupMenu(form.mnuChangeObject, globalPos);
     form.run(chosen, object);
 }
 

@@ -8,6 +8,7 @@
 #include "helpers.h"
 #include "numbers.h"
 #include "programicon.h"
+#include "scrollbarkeys.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -70,6 +71,8 @@ Rotation::Rotation(int16_t preselected, QWidget* parent) : QDialog(parent)
     hsbRotation->setSingleStep(1);
     hsbRotation->setPageStep(5);
     hsbRotation->setValue(0);
+    // A tab stop, as the dialog's other controls: its keys turn the object as the mouse does.
+    frame::UseScrollBarKeys(hsbRotation);
     frame::PlaceTwips(hsbRotation, 120, 855, 2865, 255);
 
     cmdDone = new QPushButton(QStringLiteral("&Done"), this);

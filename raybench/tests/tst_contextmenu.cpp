@@ -145,6 +145,7 @@ private slots:
 
     void theMenu();
     void dismissedMenuDoesNothing();
+    void secondClickAtTheRightEdgeChoosesNothing();
     void reorderAndDelete_data();
     void reorderAndDelete();
     void shift_data();
@@ -207,6 +208,34 @@ void TestContextMenu::dismissedMenuDoesNothing()
     QCOMPARE(order(), (QList<int>{1, 2, 3}));
     QVERIFY(dialogs->messages.isEmpty());
     QVERIFY(dialogs->msgBoxExRequests.isEmpty());
+}
+
+// Near the screen's right edge the menu opens to the left of the pointer: a second
+// right-click without a move lands beside the menu, not on "Send to Back...".
+void TestContextMenu::secondClickAtTheRightEdgeChoosesNothing()
+{
+    rowOfObjects(3);
+    const QRect area = window->screen()->availableGeometry();
+    const QPoint pointer(area.right() + 1 - 20, area.top() + 200);
+    QString under;
+    bool opened = false;
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+        QMenu* menu = openMenu();
+        if (!menu) return;
+        timer->stop();
+        timer->deleteLater();
+        opened = true;
+        if (QAction* a = menu->actionAt(menu->mapFromGlobal(pointer))) under = a->text();
+        QTest::mouseClick(menu, Qt::RightButton, {}, menu->mapFromGlobal(pointer));
+        if (menu->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    timer->start();
+    ShowObjectContextMenu(3, pointer);
+    QVERIFY(opened);
+    QCOMPARE(order(), (QList<int>{1, 2, 3}));
+    QCOMPARE(under, QString());
 }
 
 void TestContextMenu::reorderAndDelete_data()

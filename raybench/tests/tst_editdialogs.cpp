@@ -15,6 +15,7 @@
 #include "state.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -88,6 +89,7 @@ private slots:
     void turning_data();
     void turning();
     void turningBackRestoresExactly();
+    void turningWithTheKeys_data();
     void turningWithTheKeys();
     void doneWithACrossing_data();
     void doneWithACrossing();
@@ -221,21 +223,44 @@ void TestEditDialogs::turningBackRestoresExactly()
     QCOMPARE(verticesOf(1), kSquare);
 }
 
+void TestEditDialogs::turningWithTheKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<Points>("after");
+    // The mirror (90, 100) to (110, 100) turns about (100, 100).
+    const Points flat{{90, 100}, {110, 100}};
+    QTest::newRow("right arrow: 1 degree clockwise") << QList<int>{Qt::Key_Right} << 1 << Points{{90, 100}, {110, 100}};
+    QTest::newRow("left arrow: 1 degree back") << QList<int>{Qt::Key_Left, Qt::Key_Left} << -2 << flat;
+    QTest::newRow("page down: 5 degrees, 18 times") << QList<int>(18, Qt::Key_PageDown) << 90
+                                                    << Points{{100, 90}, {100, 110}};
+    QTest::newRow("page up: 5 degrees back") << QList<int>(9, Qt::Key_PageUp) << -45 << Points{{93, 107}, {107, 93}};
+    // The bar's ends are a whole turn: it snaps back to 0, the shape as it was.
+    QTest::newRow("end: a whole turn") << QList<int>{Qt::Key_Right, Qt::Key_End} << 0 << flat;
+    QTest::newRow("home: a whole turn back") << QList<int>{Qt::Key_Home} << 0 << flat;
+}
+
+// From the keyboard as from the mouse: Tab from the object list reaches the bar, and its
+// keys turn the object.
 void TestEditDialogs::turningWithTheKeys()
 {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, angle);
+    QFETCH(Points, after);
     setScene({{{90, 100}, {110, 100}}});
     Rotation dlg(0);
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    dlg.hsbRotation->setFocus();
-    // A large change is 5 degrees, a small one 1.
-    for (int i = 0; i < 18; ++i) QTest::keyClick(dlg.hsbRotation, Qt::Key_PageDown);
-    QCOMPARE(dlg.hsbRotation->value(), 90);
-    QCOMPARE(dlg.lblRotationAngle->text(), QStringLiteral("90"));
-    QCOMPARE(verticesOf(1), (Points{{100, 90}, {100, 110}}));
-    QTest::keyClick(dlg.hsbRotation, Qt::Key_Left);
-    QCOMPARE(std::abs(dlg.hsbRotation->value() - 90), 1);
-    QCOMPARE(dlg.lblRotationAngle->text(), QString::number(dlg.hsbRotation->value()));
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QCOMPARE(QApplication::focusWidget(), dlg.cmbObject);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dlg.hsbRotation);
+    for (int k : keys) QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
+    QCOMPARE(dlg.hsbRotation->value(), angle);
+    QCOMPARE(dlg.lblRotationAngle->text(), QString::number(angle));
+    QCOMPARE(verticesOf(1), after);
+    // On to the buttons, and round to the list again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dlg.cmdDone);
 }
 
 void TestEditDialogs::doneWithACrossing_data()

@@ -50,6 +50,8 @@ private slots:
     void goPrompt();
     void goHelpAndHelpButton();
     void stepAndHint();
+    void mnemonicsPressTheButtons_data();
+    void mnemonicsPressTheButtons();
     void wholeRunLogged();
     void rayLeavesWorkspace_data();
     void rayLeavesWorkspace();
@@ -217,6 +219,43 @@ void TestRunWindow::stepAndHint()
     f.main->lblStatus->setText(QStringLiteral("x"));
     moveOver(go->cmdStep);
     QCOMPARE(f.status(), QStringLiteral("x"));
+}
+
+void TestRunWindow::mnemonicsPressTheButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("prompts");  // Go prompts asked
+    QTest::addColumn<int>("count");    // the request's count
+    QTest::addColumn<bool>("onAButton");  // else on the window, as the ray's placing leaves it
+    QTest::newRow("Alt+G: Go") << int(Qt::Key_G) << 1 << 3 << true;
+    QTest::newRow("Alt+G once the ray is placed") << int(Qt::Key_G) << 1 << 3 << false;
+    QTest::newRow("Alt+S: Step") << int(Qt::Key_S) << 0 << 1 << true;
+}
+
+// In the Run Window the buttons' mnemonics press them, also while the main window's menu
+// bar holds a menu on the same letter (its Game menu, hidden until the Game window is
+// active).
+void TestRunWindow::mnemonicsPressTheButtons()
+{
+    QFETCH(int, key);
+    QFETCH(int, prompts);
+    QFETCH(int, count);
+    QFETCH(bool, onAButton);
+    f.addObject({{200, 60}, {280, 60}, {240, 130}}, 1.5f);
+    RunExperimentCommand();
+    GoWindow* go = f.go();
+    go->EnableRunButtons();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    f.main->mdiArea()->setActiveSubWindow(go->subWindow());
+    QWidget* focus = onAButton ? static_cast<QWidget*>(go->cmdStop) : go;
+    focus->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    f.dialogs->msgBoxExAnswers = {MsgBoxExAnswer{1, QStringLiteral("3")}};
+    QTest::keyClick(focus, Qt::Key(key), Qt::AltModifier);
+    // A mnemonic presses its button as a click does, shown pressed for a moment first.
+    QTRY_COMPARE(state().RunRequest, int16_t(1));
+    QCOMPARE(f.dialogs->msgBoxExRequests.size(), prompts);
+    QCOMPARE(state().RunIterationCount, int16_t(count));
 }
 
 void TestRunWindow::wholeRunLogged()

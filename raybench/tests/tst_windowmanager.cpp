@@ -1,0 +1,252 @@
+// Real processes on a desktop with a window manager (openbox): the staged raybench as a
+// user meets it. A restored main window is maximised again after its message; the
+// context menu at the screen's right edge opens beside the pointer; the help window
+// stays where the user put it, above the program's windows, while two dialogs ask for it.
+
+#include "desktop.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using frame::testing::TestDesktop;
+
+namespace {
+
+const QString kStage = QStringLiteral(SET_STAGE_DIR "/raybench");
+const QString kMain = QStringLiteral("^Raybench$");
+const QString kHelp = QStringLiteral("^Raybench Help$");
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 15000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (condition()) return true;
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return condition();
+}
+
+// The staged program in a folder of its own, without its welcome tour, on the desktop.
+class Raybench {
+public:
+    explicit Raybench(TestDesktop& desktop) : desktop_(desktop) {}
+
+    bool start()
+    {
+        for (const QFileInfo& f : QDir(kStage).entryInfoList(QDir::Files))
+            if (!QFile::copy(f.filePath(), dir_.filePath(f.fileName()))) return false;
+        QFile::setPermissions(exe(), QFile::permissions(exe()) | QFileDevice::ExeOwner);
+        QFile ini(dir_.filePath(QStringLiteral("RAYBENCH.INI")));
+        if (!ini.open(QIODevice::WriteOnly)) return false;
+        ini.write("[Raybench]\r\nShow Welcome=0\r\n");
+        ini.close();
+        desktop_.start(exe(), {}, dir_.path());
+        // Up once its one window is maximised and the splash has gone.
+        return waitFor([this] {
+            const QList<qulonglong> ids = desktop_.windowsNamed(kMain);
+            if (ids.size() != 1 || !maximised(ids.first())) return false;
+            main = ids.first();
+            return desktop_.activeWindow() == main;
+        });
+    }
+
+    bool maximised(qulonglong id) const
+    {
+        const QString state = desktop_.property(id, QStringLiteral("_NET_WM_STATE"));
+        return state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+               state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    }
+
+    // The program's windows titled "Raybench" other than the main window: its boxes.
+    QList<qulonglong> boxes() const
+    {
+        QList<qulonglong> ids = desktop_.windowsNamed(kMain);
+        ids.removeAll(main);
+        return ids;
+    }
+
+    // Its popups: shown windows of its class that no window manager decorates.
+    QList<qulonglong> popups() const
+    {
+        QList<qulonglong> ids;
+        const QString out = desktop_.tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                      QStringLiteral("--class"), QStringLiteral("^raybench$")});
+        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString info = desktop_.tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), line.trimmed()});
+            if (info.contains(QLatin1String("Override Redirect State: yes"))) ids << line.trimmed().toULongLong();
+        }
+        return ids;
+    }
+
+    // The managed windows, bottom to top.
+    QList<qulonglong> stacking() const
+    {
+        QList<qulonglong> ids;
+        const QString out = desktop_.tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+        for (auto it = hex.globalMatch(out); it.hasNext();) ids << it.next().captured(0).toULongLong(nullptr, 16);
+        return ids;
+    }
+
+    // Draws a triangle in the Experimenter with three clicks, its index left at 1.33.
+    bool drawTriangle(QPoint a, QPoint b, QPoint c)
+    {
+        desktop_.key(QStringLiteral("ctrl+t"));
+        QTest::qWait(300);
+        for (QPoint p : {a, b, c}) {
+            desktop_.click(p);
+            QTest::qWait(200);
+        }
+        if (!waitFor([this] { return !desktop_.windowsNamed(QStringLiteral("^Enter index of refraction$")).isEmpty(); }))
+            return false;
+        desktop_.key(QStringLiteral("Return"));
+        return waitFor([this] { return desktop_.windowsNamed(QStringLiteral("^Enter index of refraction$")).isEmpty(); });
+    }
+
+    qulonglong main = 0;
+
+private:
+    QString exe() const { return dir_.filePath(QStringLiteral("raybench")); }
+
+    TestDesktop& desktop_;
+    QTemporaryDir dir_;
+};
+
+}  // namespace
+
+class TestWindowManager : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Restored with the window manager (its button sends the same request): the message,
+    // then maximised again, inside the screen, every time.
+    void restoredMainWindowIsMaximisedAgain()
+    {
+        TestDesktop desktop;
+        QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
+        Raybench program(desktop);
+        QVERIFY(program.start());
+        const QRect screen(QPoint(0, 0), desktop.screenSize());
+        for (int round = 1; round <= 2; ++round) {
+            desktop.tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(program.main),
+                                                    QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz")});
+            QVERIFY2(waitFor([&] { return program.boxes().size() == 1; }), "no message");
+            desktop.key(QStringLiteral("Return"));
+            QVERIFY(waitFor([&] { return program.boxes().isEmpty() && program.maximised(program.main); }));
+            // It stays so: no second message, no restore coming after.
+            QTest::qWait(1500);
+            QVERIFY2(program.boxes().isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
+            QVERIFY(program.maximised(program.main));
+            const QRect frame = desktop.frameGeometry(program.main);
+            QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        }
+    }
+
+    // An object 20 px from the screen's right edge: its menu opens to the left of the
+    // pointer, so that a second right-click there chooses no item.
+    void contextMenuAtTheRightEdge()
+    {
+        TestDesktop desktop;
+        QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
+        Raybench program(desktop);
+        QVERIFY(program.start());
+        const int right = desktop.screenSize().width() - 1;
+        desktop.key(QStringLiteral("ctrl+e"));
+        QTest::qWait(500);
+        // Window, Tile Horizontally: the one Experimenter fills the workspace.
+        desktop.key(QStringLiteral("alt+w"));
+        QTest::qWait(300);
+        desktop.key(QStringLiteral("Down"));
+        desktop.key(QStringLiteral("Return"));
+        QTest::qWait(500);
+        const QImage before = desktop.screenshot();
+        QCOMPARE(before.pixelColor(right - 8, 480), QColor(0, 0, 255));  // the Experimenter reaches that far
+        QVERIFY(program.drawTriangle({right - 45, 480}, {right - 8, 480}, {right - 18, 530}));
+
+        const QPoint pointer(right + 1 - 20, 497);
+        desktop.moveMouse(pointer);
+        QTest::qWait(200);
+        desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("3")});
+        qulonglong menu = 0;
+        QVERIFY(waitFor([&] {
+            const QList<qulonglong> ids = program.popups();
+            menu = ids.isEmpty() ? 0 : ids.last();
+            return menu != 0;
+        }));
+        QTest::qWait(200);
+        const QRect shown = desktop.geometry(menu);
+        QVERIFY2(!shown.contains(pointer), qPrintable(QStringLiteral("menu %1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        QCOMPARE(shown.right(), pointer.x() - 1);  // beside it, on its left
+        QVERIFY(QRect(QPoint(0, 0), desktop.screenSize()).contains(shown));
+        desktop.key(QStringLiteral("Escape"));
+        QVERIFY(waitFor([&] { return program.popups().isEmpty(); }));
+    }
+
+    // Help put somewhere by the user stays there and above the main window while the
+    // Rotation and the Edit Vertices dialogs, in turn, ask for it through their Help
+    // buttons; neither would be covered by it.
+    void helpKeepsItsPlaceOverTwoDialogs()
+    {
+        TestDesktop desktop;
+        QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
+        Raybench program(desktop);
+        QVERIFY(program.start());
+        desktop.key(QStringLiteral("ctrl+e"));
+        QTest::qWait(500);
+        QVERIFY(program.drawTriangle({200, 200}, {300, 200}, {250, 260}));
+
+        desktop.key(QStringLiteral("F1"));
+        const qulonglong help = desktop.waitForWindow(kHelp);
+        QVERIFY(help);
+        QTest::qWait(300);
+        desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(help), QStringLiteral("640"),
+                                                QStringLiteral("420")});
+        QTest::qWait(300);
+        const QRect placed = desktop.frameGeometry(help);
+        auto helpAboveMain = [&] {
+            const QList<qulonglong> order = program.stacking();
+            return order.indexOf(help) > order.indexOf(program.main) && order.indexOf(program.main) >= 0;
+        };
+        // Back in the Experimenter: the help stays above the main window.
+        desktop.click({100, 300});
+        QVERIFY(waitFor([&] { return desktop.activeWindow() == program.main; }));
+        QVERIFY(helpAboveMain());
+
+        const struct {
+            const char* open;
+            const char* title;
+            const char* close;
+        } dialogs[] = {{"ctrl+j", "^Rotation$", "alt+d"}, {"ctrl+v", "^Edit Vertices\\.\\.\\.$", "alt+o"}};
+        for (const auto& d : dialogs) {
+            desktop.key(QString::fromLatin1(d.open));
+            const qulonglong dialog = desktop.waitForWindow(QString::fromLatin1(d.title));
+            QVERIFY2(dialog, d.title);
+            QVERIFY(desktop.waitForActive(QString::fromLatin1(d.title)));
+            desktop.key(QStringLiteral("alt+h"));
+            QVERIFY(desktop.waitForActive(kHelp));
+            QTest::qWait(300);
+            QCOMPARE(desktop.frameGeometry(help), placed);
+            QVERIFY(!desktop.frameGeometry(help).intersects(desktop.frameGeometry(dialog)));
+            // Back to the dialog, as the user clicks it, and closed with its button.
+            desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(dialog)});
+            QVERIFY(desktop.waitForActive(QString::fromLatin1(d.title)));
+            desktop.key(QString::fromLatin1(d.close));
+            QVERIFY(waitFor([&] { return desktop.windowsNamed(QString::fromLatin1(d.title)).isEmpty(); }));
+        }
+        desktop.click({100, 300});
+        QTest::qWait(300);
+        QCOMPARE(desktop.frameGeometry(help), placed);
+        QVERIFY(helpAboveMain());
+    }
+};
+
+QTEST_MAIN(TestWindowManager)
+#include "tst_windowmanager.moc"
