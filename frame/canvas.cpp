@@ -168,11 +168,15 @@ void Canvas::SetDrawMode(int16_t mode)
     if (mode >= vbBlackness && mode <= vbWhiteness) drawMode_ = mode;
 }
 
-void Canvas::SetFont(const QFont& font)
+QFont DrawingFont(const QFont& font)
 {
-    font_ = font;
-    font_.setStyleStrategy(QFont::NoAntialias);
+    QFont f = font;
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
 }
+
+void Canvas::SetFont(const QFont& font) { font_ = DrawingFont(font); }
 
 // ---- Scale ----
 

@@ -57,6 +57,12 @@ class QPen;
 
 namespace frame {
 
+// A font as text on the drawings is drawn: without antialiasing, and laid out with the
+// hinted advances that match its glyphs. Without antialiasing the glyphs snap to whole
+// pixels; placed at unhinted, fractional advances they stand unevenly ("Me asure",
+// "astrono mical").
+QFont DrawingFont(const QFont& font);
+
 // Scale modes, numbered as the ScaleMode property.
 enum CanvasScaleMode : int16_t {
     vbUser = 0,
@@ -147,7 +153,7 @@ public:
     int16_t DrawMode() const { return drawMode_; }
     void SetDrawMode(int16_t mode);  // 1..16; others ignored
     const QFont& Font() const { return font_; }
-    void SetFont(const QFont& font);  // always drawn without antialiasing
+    void SetFont(const QFont& font);  // always drawn as DrawingFont() makes it
 
     // ---- Current position (in scale units) ----
     float CurrentX() const { return currentX_; }

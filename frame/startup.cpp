@@ -45,13 +45,7 @@ StartResult RunMain(const StartupSteps& steps)
     // 3. A program folder at the root of a drive is refused.
     if (IsDriveRoot(AppPath())) {
         SetScreenPointer(ScreenPointer::Default);
-        if (steps.playerStyle) {
-            MsgBox(QStringLiteral("This program cannot be located in the root directory. "
-                                  "Please move all program files to another directory."),
-                   vbCritical | vbSystemModal, QString());
-        } else {
-            MsgBox(RootFolderRefusal(steps.appName), vbExclamation | vbSystemModal, steps.appName);
-        }
+        MsgBox(RootFolderRefusal(steps.appName), vbExclamation | vbSystemModal, steps.appName);
         EndProgram(0);
         return StartResult::Ended;
     }
@@ -63,9 +57,6 @@ StartResult RunMain(const StartupSteps& steps)
     frameState().FrameMode = FrameStarting;
     if (steps.initAppInfo) steps.initAppInfo();
 
-    // 6.
-    if (steps.beforeSplash) steps.beforeSplash();
-
     // 7. The about box shows itself as the splash while the frame is starting.
     QPointer<frmAbout> splash = new frmAbout;
     times.splashShown = ClockSeconds();
@@ -74,18 +65,12 @@ StartResult RunMain(const StartupSteps& steps)
     if (steps.initialise) steps.initialise();
     if (splash) splash->raise();  // the main window just shown must not cover it
 
-    // 9. Hold the splash until 1.2 s have passed since it appeared.
-    if (steps.playerStyle) {
-        const double remaining = SplashHoldSeconds - (ClockSeconds() - times.splashShown);
-        const int ms = static_cast<int>(std::floor(remaining * 1000.0));
-        if (ms > 0) SleepMs(ms);
-    } else {
-        for (;;) {
-            const double elapsed = ClockSeconds() - times.splashShown;
-            if (elapsed >= SplashHoldSeconds) break;
-            const int ms = static_cast<int>(std::ceil((SplashHoldSeconds - elapsed) * 1000.0 - 1e-6));
-            WaitForEvents(std::clamp(ms, 1, 50));
-        }
+    // 9. Hold the splash until 1.2 s have passed since it appeared, letting events run.
+    for (;;) {
+        const double elapsed = ClockSeconds() - times.splashShown;
+        if (elapsed >= SplashHoldSeconds) break;
+        const int ms = static_cast<int>(std::ceil((SplashHoldSeconds - elapsed) * 1000.0 - 1e-6));
+        WaitForEvents(std::clamp(ms, 1, 50));
     }
 
     // 10. to 12.

@@ -12,11 +12,7 @@ class frmAbout;
 struct StartupSteps {
     QString programKey;  // the executable's name: one running instance per program and folder
     QString appName;     // the name the root-folder refusal shows (AppInfo is filled later)
-    // The tutorial player's differences: its own refusal text, a "*.tmp" sweep before
-    // the splash (beforeSplash) and a plain sleep for the rest of the hold.
-    bool playerStyle = false;
     std::function<void()> initAppInfo;
-    std::function<void()> beforeSplash;
     std::function<void()> initialise;  // the program's own initialisation; shows its main window
     std::function<void()> afterStart;  // the program's steps after the splash is gone
 };

@@ -58,6 +58,8 @@ void ShowPageWindow()
     setPageWindow(page);
     frame::frameState().MainForm = page;
     page->show();
+    // Started by another program, the page window must not stay behind that program's.
+    BringToFront(page);
 }
 
 void ParseCommandLine()

@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "dialogframe.h"
 #include "helpers.h"
+#include "platform/windows.h"
 #include "playerwindows.h"
 #include "programicon.h"
 #include "state.h"
@@ -56,7 +57,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     frame::SetHelpContext(this, 3);
     FillAboutBox(this);
 
-    // 3. As the splash, visible at once.
+    // 3. As the splash, on the screen and painted at once: the player then sleeps
+    // without events, so nothing would paint it later.
     if (frame::frameState().FrameMode == frame::FrameStarting) {
         splash_ = true;
         setWindowTitle(QString());
@@ -65,8 +67,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
         frame::HideControl(cmdOK);
         frame::MakeTopmost(this);
         CenterFormInUsableArea(this);
-        show();
-        repaint();
+        frame::platform::ShowPaintedNow(this);
     } else {
         frame::ShowControl(cmdOK);
     }

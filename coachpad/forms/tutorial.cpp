@@ -287,7 +287,6 @@ void clsSection::ViewSection(int16_t n)
         Page().DisplayPage(PageKey(n, i));
         if (s.Ended) return;
         s.NavCommand = NavNone;
-        if (s.PageShown) s.PageShown(PageKey(n, i));
 
         // 6. Wait for a button, letting events (and the animations) run.
         for (;;) {

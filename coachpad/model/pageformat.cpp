@@ -1,5 +1,6 @@
 #include "pageformat.h"
 
+#include "colortext.h"
 #include "inifile.h"
 #include "numbers.h"
 
@@ -21,11 +22,9 @@ int whole(const QString& field)
     return static_cast<int>(std::clamp(v, -32768.0, 32767.0));
 }
 
-// An unreadable colour text draws black.
-frame::ColorRef colour(const QString& field)
+frame::ColorRef colour(const QString& field, frame::ColorRef fallback = frame::RGB(0, 0, 0))
 {
-    frame::ColorRef c = 0;
-    return ParseColor(field, &c) ? c : 0;
+    return frame::ParseColor(field).value_or(fallback);
 }
 
 QStringList withDefaults(QStringList fields, const QStringList& defaults)
@@ -41,25 +40,6 @@ QStringList SplitFields(const QString& value)
     QStringList fields = value.split(QLatin1Char(';'));
     fields.removeLast();  // after the last ";" (the whole value when there is none)
     return fields;
-}
-
-bool ParseColor(const QString& text, frame::ColorRef* color)
-{
-    *color = 0;
-    const int first = static_cast<int>(text.indexOf(QLatin1Char(',')));
-    if (first < 0) return false;
-    const int second = static_cast<int>(text.indexOf(QLatin1Char(','), first + 1));
-    if (second < 0) return false;
-    const auto part = [](const QString& t) {
-        const std::optional<int16_t> v = frame::ToInt16(frame::Val(t));
-        return v ? std::clamp<int>(*v, 0, 255) : 0;
-    };
-    const int red = part(text.mid(1, first - 1));
-    const int green = part(text.mid(first + 1, second - first - 1));
-    const QString rest = text.mid(second + 1);
-    const int blue = part(rest.left(std::max<int>(0, static_cast<int>(rest.size()) - 1)));
-    *color = frame::RGB(red, green, blue);
-    return true;
 }
 
 QString CorruptElementMessage(const QString& section, const QString& key, const QString& value)
@@ -83,7 +63,7 @@ PageReadResult ReadPage(const QString& section, const QString& file)
         QStringList f = SplitFields(back);
         if (f.isEmpty()) return corrupt(QStringLiteral("BackGrd"), back);
         f = withDefaults(f, {QString(), QStringLiteral("0"), QStringLiteral("(0,0,0)")});
-        r.page.background.color = colour(f[0]);
+        r.page.background.color = colour(f[0], PageBackground{}.color);
         const double dots = std::floor(frame::Val(f[1]));
         // More dots than a page has pixels only repaints the same pixels.
         r.page.background.dots = std::isfinite(dots) ? static_cast<int>(std::clamp(dots, 0.0, 1.0e6)) : 0;

@@ -2,7 +2,8 @@
 // The page format: one script section whose keys describe the page. "BackGrd" sets the
 // background; numbered keys T (text), P (picture), L (line or box), C (circle) and A
 // (animation) are read from 1 up to the first missing number. Each value is a list of
-// fields, each ended by ";".
+// fields, each ended by ";". A colour field that cannot be read as a colour text takes
+// the field's default: black for texts, lines, circles and dots, grey for the background.
 
 #include "colors.h"
 
@@ -16,10 +17,6 @@ namespace coachpad {
 
 // The texts before each ";" of the value; text after the last ";" is ignored.
 QStringList SplitFields(const QString& value);
-
-// A colour text "(red,green,blue)" as a colour number; the first character and the last
-// are skipped whatever they are. False when the text has fewer than two commas.
-bool ParseColor(const QString& text, frame::ColorRef* color);
 
 // The page's size in pixels.
 constexpr int PageWidth = 600;

@@ -91,8 +91,7 @@ QFont PageFont(const QString& name, double size, bool bold, bool underline, bool
     font.setBold(bold);
     font.setUnderline(underline);
     font.setItalic(italic);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    return frame::DrawingFont(font);
 }
 
 }  // namespace coachpad

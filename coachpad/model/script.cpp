@@ -87,7 +87,9 @@ TutorialHeader ReadTutorialHeader(const QString& file)
     h.Name = frame::ReadIniString(section, QStringLiteral("Name"), kErr, file);
     const QString version = frame::ReadIniString(section, QStringLiteral("Version"), QStringLiteral("-1"), file);
     h.Author = frame::ReadIniString(section, QStringLiteral("Author"), kErr, file);
-    h.Version = static_cast<float>(frame::Val(version));
+    // A version beyond a Single's range reads as 0, as text without a number does.
+    const double value = frame::Val(version);
+    h.Version = std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0.0f;
 
     // A version that is empty or no number at all is as missing as one that reads -1.
     const bool versionMissing = frame::LeadingNumberLength(version) == 0 ||

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 namespace coachpad {
 
@@ -23,9 +22,6 @@ struct ProgramState {
     int16_t ChosenSection = 0;           // the main menu's choice, 0 for Quit
     // Set when the program has been told to end; every wait and loop returns at once.
     bool Ended = false;
-    // Told of every page when it has been drawn and waits (section key); for the
-    // processes that tests start.
-    std::function<void(const QString& page)> PageShown;
 };
 
 ProgramState& state();

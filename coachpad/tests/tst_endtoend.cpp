@@ -1,220 +1,234 @@
-// End to end with real processes on an X server of our own, driven by xdotool: the
-// staged orbitary's Help > Tutorial starts the staged player on its lesson in section 1,
-// and the player started by hand with the same arguments does the same; Next and Back
-// move through the pages; Quit ends the player and no working copy or other temporary
-// file remains.
+// End to end with real processes on a desktop of their own with a window manager
+// (openbox), watched and driven as a user would (window titles, the active window, the
+// stacking order, screenshots, keys): orbitary's Help > Tutorial, from orbitary maximised
+// and restored, puts the player's page window in front and active; the splash shows the
+// about box while the player holds it; Next and Back move through the pages; Quit ends
+// the player, leaving no temporary file and no lock.
 
-#include <QDir>
+#include "frmabout.h"
+#include "programicon.h"
+#include "playerfixture.h"
+
+#include "desktop.h"
+
+#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <QtTest>
+
+using namespace coachpad;
+using namespace coachpad::testing;
+using frame::testing::TestDesktop;
+
+namespace {
+
+const QString kPageWindow = QStringLiteral("^Coachpad - Orbitary");
+
+// The staged set (orbitary with its files, the player with the lesson and its pictures)
+// copied into a folder of its own.
+bool copySet(const QString& folder)
+{
+    const QString stage = QStringLiteral(SET_STAGE_DIR "/orbitary");
+    QDirIterator it(stage, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = folder + QLatin1Char('/') + QDir(stage).relativeFilePath(from);
+        if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(from, to) || !QFile::setPermissions(to, QFile::permissions(from)))
+            return false;
+    }
+    return QFile::exists(folder + QStringLiteral("/TUTORIAL/coachpad")) && QFile::exists(folder + QStringLiteral("/orbitary"));
+}
+
+QStringList temporaryFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.TMP")}, QDir::Files);
+}
+
+QImage windowShot(const TestDesktop& d, qulonglong window)
+{
+    return d.screenshot().copy(d.geometry(window));
+}
+
+// Where the page's title is (yellow, at the top of every lesson page): one page's mark.
+QByteArray titleInk(const QImage& page)
+{
+    QByteArray ink;
+    for (int y = 10; y < 40 && y < page.height(); ++y)
+        for (int x = 0; x < 560 && x < page.width(); ++x) ink += page.pixel(x, y) == qRgb(255, 255, 0) ? '1' : '0';
+    return ink;
+}
+
+// Waits until the page window shows a page whose title differs from before (empty: any
+// page); gives its mark, empty when none came.
+QByteArray waitForPage(const TestDesktop& d, qulonglong window, const QByteArray& before)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QByteArray ink = titleInk(windowShot(d, window));
+        if (ink.contains('1') && ink != before) return ink;
+        QTest::qWait(100);
+    } while (clock.elapsed() < 15000);
+    return {};
+}
+
+bool waitUntilGone(const TestDesktop& d, const QString& title)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!d.windowsNamed(title).isEmpty()) {
+        if (clock.elapsed() > 15000) return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+}  // namespace
 
 class TestEndToEnd : public QObject {
     Q_OBJECT
 
-    QProcess xvfb;
-    QProcessEnvironment env;
-
-    static bool copyStaged(const QString& name, const QString& folder)
+    // The page window is the active one and on top of every other window.
+    static void verifyInFront(const TestDesktop& d, qulonglong page)
     {
-        const QString from = QStringLiteral(SET_STAGE_DIR "/orbitary/") + name;
-        const QString to = folder + QLatin1Char('/') + name;
-        return QFile::copy(from, to) && QFile::setPermissions(to, QFile::permissions(from));
+        QVERIFY2(d.waitForActive(kPageWindow, 15000), qPrintable(d.windowTitle(d.activeWindow())));
+        QCOMPARE(d.activeWindow(), page);
+        const QList<qulonglong> stacking = d.stackingOrder();
+        QVERIFY(!stacking.isEmpty());
+        QCOMPARE(stacking.last(), page);
     }
 
-    QString xdotool(const QStringList& args, int ms = 15000) const
+    // With page 1 of the section up: Next, Next, Back, then Quit; the pages are told
+    // apart by their titles on the screen.
+    static void playThrough(const TestDesktop& d, qulonglong page, const QString& tutorial)
     {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral("xdotool"), args);
-        if (!p.waitForFinished(ms)) {
-            p.kill();
-            p.waitForFinished();
-            return QString();
-        }
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
-
-    static QStringList logLines(const QString& path)
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    // Waits until the log's last line is the page.
-    static bool waitForPage(const QString& log, const QString& page)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 15000) {
-            const QStringList lines = logLines(log);
-            if (!lines.isEmpty() && lines.last() == QStringLiteral("page|") + page) return true;
-            QTest::qWait(50);
-        }
-        return false;
-    }
-
-    static QStringList temporaryFiles(const QString& folder)
-    {
-        return QDir(folder).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.TMP")}, QDir::Files);
-    }
-
-private slots:
-    void initTestCase()
-    {
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
-        QVERIFY2(xvfb.waitForStarted(10000), "Xvfb did not start");
-        QByteArray display;
-        QElapsedTimer clock;
-        clock.start();
-        while (!display.contains('\n') && clock.elapsed() < 15000) {
-            xvfb.waitForReadyRead(500);
-            display += xvfb.readAllStandardOutput();
-        }
-        display = display.trimmed();
-        QVERIFY2(!display.isEmpty(), "Xvfb gave no display");
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.remove(QStringLiteral("XAUTHORITY"));
-    }
-
-    void cleanupTestCase()
-    {
-        // Asked to end, the X server removes its lock.
-        xvfb.terminate();
-        if (!xvfb.waitForFinished(5000)) {
-            xvfb.kill();
-            xvfb.waitForFinished(5000);
-        }
-    }
-
-private:
-
-    // The staged set (orbitary with its help file, the player with the lesson and its
-    // pictures) copied into a folder of its own.
-    static void copySet(const QString& folder, bool withOrbitary)
-    {
-        QVERIFY(QDir().mkpath(folder + QStringLiteral("/TUTORIAL")));
-        for (const QString& name : QDir(QStringLiteral(SET_STAGE_DIR "/orbitary/TUTORIAL"))
-                                       .entryList({QStringLiteral("coachpad"), QStringLiteral("*.TSF"), QStringLiteral("*.XPM")}, QDir::Files))
-            QVERIFY2(copyStaged(QStringLiteral("TUTORIAL/") + name, folder), qPrintable(name));
-        QVERIFY(QFile::exists(folder + QStringLiteral("/TUTORIAL/coachpad")));
-        QVERIFY(QFile::exists(folder + QStringLiteral("/TUTORIAL/ORBITARY.TSF")));
-        if (withOrbitary) {
-            QVERIFY(copyStaged(QStringLiteral("orbitary"), folder));
-            QVERIFY(copyStaged(QStringLiteral("ORBITARY.HLP"), folder));
-        }
-    }
-
-    // With page 1 of section 1 up: Next, Next, Back, then Quit.
-    void playThrough(const QString& log, const QString& tutorial)
-    {
-        QVERIFY2(waitForPage(log, QStringLiteral("Section 1 - Page 1")), qPrintable(logLines(log).join('\n')));
-        const QString window = xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                        QStringLiteral("--name"), QStringLiteral("^Coachpad - Orbitary")})
-                                   .section(QLatin1Char('\n'), 0, 0);
-        QVERIFY2(!window.isEmpty(), "no page window");
-        QCOMPARE(xdotool({QStringLiteral("getwindowname"), window}),
-                 QStringLiteral("Coachpad - Orbitary: planets on their orbits: Planets on their orbits"));
+        QCOMPARE(d.windowTitle(page), QStringLiteral("Coachpad - Orbitary: planets on their orbits: Planets on their orbits"));
+        const QByteArray first = waitForPage(d, page, {});
+        QVERIFY2(!first.isEmpty(), "no page on the screen");
         QCOMPARE(temporaryFiles(tutorial).size(), 1);  // the working copy, while it plays
-
-        // The buttons, in the page window's bottom-right corner; the pointer leaves the
-        // button after each press, so that the next press is a fresh one.
-        const auto press = [&](int x) {
-            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
-                     QStringLiteral("428"), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"),
-                     QStringLiteral("--window"), window, QStringLiteral("5"), QStringLiteral("5")});
-            QTest::qWait(500);  // past the double-click time
-        };
-        const int back = 400, quit = 480, next = 560;
-        press(next);
-        QVERIFY2(waitForPage(log, QStringLiteral("Section 1 - Page 2")), qPrintable(logLines(log).join('\n')));
-        press(next);
-        QVERIFY2(waitForPage(log, QStringLiteral("Section 1 - Page 3")), qPrintable(logLines(log).join('\n')));
-        press(back);
-        QVERIFY2(waitForPage(log, QStringLiteral("Section 1 - Page 2")), qPrintable(logLines(log).join('\n')));
-        press(quit);
-        QElapsedTimer clock;
-        clock.start();
-        while (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                         QStringLiteral("^Coachpad")})
-                    .isEmpty() &&
-               clock.elapsed() < 15000)
-            QTest::qWait(100);
-        QCOMPARE(logLines(log), (QStringList{QStringLiteral("page|Section 1 - Page 1"), QStringLiteral("page|Section 1 - Page 2"),
-                                             QStringLiteral("page|Section 1 - Page 3"), QStringLiteral("page|Section 1 - Page 2")}));
+        d.key(QStringLiteral("alt+n"));
+        const QByteArray second = waitForPage(d, page, first);
+        QVERIFY2(!second.isEmpty(), "Next showed no other page");
+        d.key(QStringLiteral("alt+n"));
+        const QByteArray third = waitForPage(d, page, second);
+        QVERIFY2(!third.isEmpty() && third != first, "Next showed no third page");
+        d.key(QStringLiteral("alt+b"));
+        QCOMPARE(waitForPage(d, page, third), second);
+        d.key(QStringLiteral("alt+q"));
+        QVERIFY2(waitUntilGone(d, kPageWindow), "Quit left the page window");
         QCOMPARE(temporaryFiles(tutorial), QStringList());
     }
 
-    QProcessEnvironment withLog(const QString& log) const
-    {
-        QProcessEnvironment e = env;
-        e.insert(QStringLiteral("COACHPAD_MESSAGE_LOG"), log);
-        return e;
-    }
-
 private slots:
-    void lessonPlaysFromOrbitarysHelpTutorial()
+    void tutorialComesToTheFrontFromOrbitary_data()
     {
-        QTemporaryDir dir;
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("orbitary maximised") << true;
+        QTest::newRow("orbitary restored") << false;
+    }
+    void tutorialComesToTheFrontFromOrbitary()
+    {
+        QFETCH(bool, maximised);
+        QTemporaryDir dir, runtime;
         const QString folder = dir.path() + QStringLiteral("/Orbitary Folder");
-        copySet(folder, true);
-        if (QTest::currentTestFailed()) return;
-        const QString log = dir.filePath(QStringLiteral("player.log"));
-
-        QProcess orbitary;
-        orbitary.setProcessEnvironment(withLog(log));  // the player inherits it
-        orbitary.setWorkingDirectory(dir.path());
-        orbitary.start(folder + QStringLiteral("/orbitary"), {});
-        QVERIFY(orbitary.waitForStarted(10000));
-        QVERIFY(!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--name"), QStringLiteral("^Orbitary$")},
-                         30000)
-                     .isEmpty());
-        QTest::qWait(2500);  // past the splash
-
-        // Help (the second menu of the bar), then its Tutorial item by its mnemonic.
-        QElapsedTimer clock;
-        for (int attempt = 0; attempt < 5 && logLines(log).isEmpty(); ++attempt) {
-            xdotool({QStringLiteral("mousemove"), QStringLiteral("82"), QStringLiteral("8"), QStringLiteral("click"),
-                     QStringLiteral("1")});
+        QVERIFY(copySet(folder));
+        TestDesktop d;
+        QVERIFY2(d.ready(), qPrintable(d.error()));
+        d.insertEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        QProcess* orbitary = d.start(folder + QStringLiteral("/orbitary"), {}, dir.path());
+        const qulonglong main = d.waitForWindow(QStringLiteral("^Orbitary$"), 30000);
+        QVERIFY(main != 0);
+        QVERIFY(d.waitForActive(QStringLiteral("^Orbitary$")));
+        QTest::qWait(1500);  // past the splash
+        QCOMPARE(d.property(main, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("MAXIMIZED")), true);
+        if (!maximised) {
+            d.tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(main),
+                                              QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz")});
             QTest::qWait(500);
-            xdotool({QStringLiteral("key"), QStringLiteral("t")});
-            clock.restart();
-            while (logLines(log).isEmpty() && clock.elapsed() < 6000) QTest::qWait(100);
+            QVERIFY(!d.property(main, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("MAXIMIZED")));
         }
-        playThrough(log, folder + QStringLiteral("/TUTORIAL"));
-        QCOMPARE(orbitary.state(), QProcess::Running);  // nothing comes back to the caller
-        orbitary.kill();
-        orbitary.waitForFinished(5000);
+
+        // Help, then its Tutorial item, from the keyboard.
+        d.key(QStringLiteral("alt+h"));
+        QTest::qWait(300);
+        d.key(QStringLiteral("t"));
+        const qulonglong page = d.waitForWindow(kPageWindow, 30000);
+        QVERIFY2(page != 0, "no page window");
+        verifyInFront(d, page);
+        if (QTest::currentTestFailed()) return;
+        playThrough(d, page, folder + QStringLiteral("/TUTORIAL"));
+        if (QTest::currentTestFailed()) return;
+
+        // Nothing comes back to the caller; its Exit ends it, and no lock stays.
+        QCOMPARE(orbitary->state(), QProcess::Running);
+        QVERIFY(d.waitForActive(QStringLiteral("^Orbitary$")));
+        d.key(QStringLiteral("alt+o"));
+        QTest::qWait(300);
+        d.key(QStringLiteral("Up"));
+        d.key(QStringLiteral("Return"));
+        if (orbitary->state() != QProcess::NotRunning) QVERIFY(orbitary->waitForFinished(15000));
+        QCOMPARE(QDir(runtime.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
-    void lessonPlaysAsOrbitaryStartsIt()
+    // Started by hand, as orbitary starts it: the splash, painted while the player holds
+    // it, is the about box as the player draws it; then the page window comes to the front.
+    void playerStartedByHandShowsItsSplashThenComesToTheFront()
     {
-        QTemporaryDir dir;
+        QTemporaryDir dir, runtime;
         const QString folder = dir.path() + QStringLiteral("/Orbitary Folder");
-        copySet(folder, false);
-        if (QTest::currentTestFailed()) return;
+        QVERIFY(copySet(folder));
         const QString tutorial = folder + QStringLiteral("/TUTORIAL");
-        const QString log = dir.filePath(QStringLiteral("player.log"));
-        QProcess player;
-        player.setProcessEnvironment(withLog(log));
-        player.setWorkingDirectory(dir.path());
-        player.start(tutorial + QStringLiteral("/coachpad"),
-                     {QStringLiteral("[T]") + tutorial + QStringLiteral("/ORBITARY.TSF[/T]"), QStringLiteral("[S]1[/S]")});
-        QVERIFY(player.waitForStarted(10000));
-        playThrough(log, tutorial);
-        if (player.state() != QProcess::NotRunning) QVERIFY(player.waitForFinished(15000));
-        QCOMPARE(player.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(player.exitCode(), 0);
+        TestDesktop d;
+        QVERIFY2(d.ready(), qPrintable(d.error()));
+        d.insertEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+
+        // The splash as the player paints it, drawn here by the same form in the same face.
+        QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+        PlayerFixture f;
+        frame::SetProgramIcon(DrawProgramIcon());
+        frame::frameState().FrameMode = frame::FrameStarting;
+        QImage expected;
+        {
+            frmAbout box;
+            expected = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        }
+        frame::frameState().FrameMode = frame::FrameRunning;
+
+        QProcess* player = d.start(tutorial + QStringLiteral("/coachpad"),
+                                   {QStringLiteral("[T]") + tutorial + QStringLiteral("/ORBITARY.TSF[/T]"), QStringLiteral("[S]1[/S]")},
+                                   dir.path());
+        // The splash: the player's window of the about box's size, while no page window is painted.
+        qulonglong splash = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (splash == 0 && clock.elapsed() < 20000) {
+            const QString ids = d.tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                    QStringLiteral("--classname"), QStringLiteral("coachpad")});
+            for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (d.geometry(id.toULongLong()).size() == expected.size()) splash = id.toULongLong();
+            if (splash == 0) QTest::qWait(50);
+        }
+        QVERIFY2(splash != 0, "no splash");
+        const QImage shown = d.screenshot().copy(d.geometry(splash)).convertToFormat(QImage::Format_RGB32);
+        // Still in the hold (the page window has not taken the lesson's title yet): what the
+        // screenshot shows is the splash as it stands while the player sleeps.
+        QVERIFY2(d.windowsNamed(kPageWindow).isEmpty(), "the hold was over before the splash was looked at");
+        int differing = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+
+        const qulonglong page = d.waitForWindow(kPageWindow, 30000);
+        QVERIFY2(page != 0, "no page window");
+        verifyInFront(d, page);
+        if (QTest::currentTestFailed()) return;
+        playThrough(d, page, tutorial);
+        if (QTest::currentTestFailed()) return;
+        if (player->state() != QProcess::NotRunning) QVERIFY(player->waitForFinished(15000));
+        QCOMPARE(player->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(player->exitCode(), 0);
+        QCOMPARE(QDir(runtime.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndToEnd)
+QTEST_MAIN(TestEndToEnd)
 #include "tst_endtoend.moc"

@@ -1,6 +1,7 @@
-// orbitary's lesson as it is staged: every page of every section plays without a corrupt
-// element, its texts stay on the page, clear of the buttons and of each other, its
-// pictures load, and the lesson ends leaving nothing behind.
+// orbitary's lesson as it is staged: orbitary plays section 1 only, so that section holds
+// every page of the lesson; each page plays without a corrupt element, its texts stay on
+// the page, clear of the buttons and of each other, its pictures load, and the lesson
+// ends leaving nothing behind.
 
 #include "playerfixture.h"
 
@@ -51,28 +52,33 @@ class TestLesson : public QObject {
     }
 
 private slots:
-    void everyPagePlaysCleanly_data()
+    void everyPageIsInTheSectionOrbitaryPlays()
     {
-        QTest::addColumn<int>("section");
-        QTest::addColumn<int>("pages");
-        QTest::newRow("the lesson orbitary starts") << 1 << 8;
-        QTest::newRow("planets in numbers") << 2 << 2;
-        QTest::newRow("words to know") << 3 << 1;
-    }
-    void everyPagePlaysCleanly()
-    {
-        QFETCH(int, section);
-        QFETCH(int, pages);
         QVERIFY2(QFile::exists(lesson()), qPrintable(lesson()));
+        // Every page the lesson's source holds belongs to section 1.
+        QFile source(QStringLiteral(SET_SOURCE_DIR "/content/orbitary/TUTORIAL/ORBITARY.TSF"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(source.readAll());
+        static const QRegularExpression pageHeader(QStringLiteral("^\\[Section (\\d+) - Page \\d+\\]"),
+                                                   QRegularExpression::MultilineOption);
+        int pages = 0;
+        for (auto it = pageHeader.globalMatch(text); it.hasNext();) {
+            QCOMPARE(it.next().captured(1), QStringLiteral("1"));
+            ++pages;
+        }
+        QVERIFY(pages > 1);
+
         PlayerFixture f;
         Driver d({});
         for (int i = 0; i < pages; ++i) {
             d.append(d.note(pageFaults));
             d.append(Driver::click("cmdNext"));  // the last one reads Finish
         }
-        f.play(QStringLiteral("[T]") + lesson() + QStringLiteral("[/T] [S]") + QString::number(section) +
-               QStringLiteral("[/S]"));
+        // As orbitary starts it.
+        f.play(QStringLiteral("[T]") + lesson() + QStringLiteral("[/T] [S]1[/S]"));
         QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.messageTexts().join('\n')));
+        QCOMPARE(Tutorial().NSections, int16_t(1));
+        QCOMPARE(Tutorial().Section().NPages, int16_t(pages));
         QCOMPARE(d.log.size(), pages);
         for (const QString& page : std::as_const(d.log)) QVERIFY2(page.endsWith(QLatin1Char(' ')), qPrintable(page));
         QVERIFY(f.end.ended());
@@ -92,7 +98,7 @@ private slots:
         f.play(QStringLiteral("[T]") + lesson() + QStringLiteral("[/T]"));
         QCOMPARE(title, (QStringList{QStringLiteral("Name of Tutorial: Orbitary: planets on their orbits"),
                                      QStringLiteral("Tutorial Version: 1.00"), QStringLiteral("Tutorial Author: Vaskorin"),
-                                     QStringLiteral("Number of Sections: 3")}));
+                                     QStringLiteral("Number of Sections: 1")}));
     }
 };
 

@@ -80,24 +80,42 @@ private slots:
         QCOMPARE(SplitFields(value), fields);
     }
 
+    // Colour fields through the frame's colour texts; one the page cannot read takes the
+    // field's default.
     void colours_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("colour");  // -1: not readable
-        QTest::newRow("cyan") << "(0,255,255)" << 16776960;
-        QTest::newRow("purple") << "(128,0,128)" << 8388736;
-        QTest::newRow("blanks") << "( 255 , 0 , 0 )" << 255;
-        QTest::newRow("parts held to 0..255") << "(300,-5,0)" << 255;
-        QTest::newRow("one comma") << "(1,2)" << -1;
-        QTest::newRow("no colour at all") << "red" << -1;
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("colour");
+        const QString t = QStringLiteral("T1=a;1;1;");
+        QTest::newRow("text") << "T1=a;1;1;0;10;0;0;0;Arial;(0,255,255);" << "T" << 16776960;
+        QTest::newRow("parts are not held to 0..255") << "T1=a;1;1;0;10;0;0;0;Arial;(300,0,0);" << "T" << 300;
+        QTest::newRow("blanks") << "T1=a;1;1;0;10;0;0;0;Arial;( 255 , 0 , 0 );" << "T" << 255;
+        QTest::newRow("unreadable text colour: black") << "T1=a;1;1;0;10;0;0;0;Arial;red;" << "T" << 0;
+        QTest::newRow("background") << "BackGrd=(128,0,128);\n" + t << "B" << 8388736;
+        QTest::newRow("unreadable background: grey") << "BackGrd=(1,2);\n" + t << "B" << int(frame::RGB(192, 192, 192));
+        QTest::newRow("unreadable dot colour: black") << "BackGrd=(0,0,64);5;white;\n" + t << "D" << 0;
+        QTest::newRow("line") << t + "\nL1=(0,0,255);1;2;3;4;" << "L" << int(frame::RGB(0, 0, 255));
+        QTest::newRow("unreadable line colour: black") << t + "\nL1=(0,0);1;2;3;4;" << "L" << 0;
+        QTest::newRow("unreadable circle colour: black") << t + "\nC1=;1;2;3;" << "C" << 0;
     }
     void colours()
     {
-        QFETCH(QString, text);
+        QFETCH(QString, keys);
+        QFETCH(QString, field);
         QFETCH(int, colour);
-        frame::ColorRef c = 12345;
-        const bool ok = ParseColor(text, &c);
-        QCOMPARE(ok ? c : -1, colour);
+        PlayerFixture f;
+        const QString file = f.writeScript(QStringLiteral("PAGE.TXT"),
+                                           "[P]\r\n" + keys.toLatin1().replace('\n', "\r\n") + "\r\n");
+        const PageReadResult r = ReadPage(QStringLiteral("P"), file);
+        QVERIFY(!r.corrupt);
+        const PageContent& p = r.page;
+        QCOMPARE(p.texts.size() + p.lines.size() + p.circles.size(), field == "L" || field == "C" ? 2 : 1);
+        const std::map<QString, frame::ColorRef> read = {
+            {QStringLiteral("T"), p.texts.value(0).color},        {QStringLiteral("B"), p.background.color},
+            {QStringLiteral("D"), p.background.dotColor},         {QStringLiteral("L"), p.lines.value(0).color},
+            {QStringLiteral("C"), p.circles.value(0).color}};
+        QCOMPARE(read.at(field), colour);
     }
 
     // One page section per row: its keys, and what the reader makes of them.
@@ -230,6 +248,54 @@ private slots:
         QCOMPARE(PageFont(QStringLiteral("MS Sans Serif"), 0, true, false, false).pointSizeF(), 10.0);
         QCOMPARE(QFontInfo(PageFont(QStringLiteral("Arial"), 10, false, false, false)).family(),
                  QStringLiteral("Liberation Sans"));
+    }
+
+    // A page's text looks like ordinary text: on the page window each letter of a word
+    // stands where its own advance puts it, as the letters printed one after the other do.
+    void pageTextStandsEvenly_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("body text") << "T1=Measure;20;30;0;10;0;0;0;Arial;(255,255,0);" << "Measure";
+        QTest::newRow("bold heading") << "T1=astronomical;20;30;0;16;1;0;0;Arial;(255,255,0);" << "astronomical";
+        QTest::newRow("small italic") << "T1=distance;20;30;0;8;0;0;1;Arial;(255,255,0);" << "distance";
+    }
+    void pageTextStandsEvenly()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, word);
+        PlayerFixture f;
+        ShowPageWindow();
+        state().WorkingCopy = f.writeScript(QStringLiteral("W.TXT"), "[P]\r\nBackGrd=(0,0,64);\r\n" + element.toLatin1() + "\r\n");
+        Tutorial().ResetTutorial();
+        Tutorial().Section().Page().DisplayPage(QStringLiteral("P"));
+        QLabel* label = PageWindow()->lblElement(1);
+        QVERIFY(label && label->text() == word);
+        const QImage shown = PageWindow()->grab(label->geometry()).toImage();
+
+        frame::Canvas letters(label->size(), frame::RGB(0, 0, 64));
+        letters.SetScaleMode(frame::vbPixels);
+        letters.SetFont(label->font());
+        letters.SetForeColor(frame::RGB(255, 255, 0));
+        for (const QChar letter : word) letters.Print(QString(letter), false);
+
+        // The ink of each, from its first column.
+        const auto ink = [](const QImage& image) {
+            QRect bounds;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) == qRgb(255, 255, 0)) bounds |= QRect(x, y, 1, 1);
+            QStringList rows;
+            for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+                QString row;
+                for (int x = bounds.left(); x <= bounds.right(); ++x) row += image.pixel(x, y) == qRgb(255, 255, 0) ? '#' : '.';
+                rows << row;
+            }
+            return rows;
+        };
+        const QStringList expected = ink(letters.Image());
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(ink(shown), expected);
     }
 
     // On the page window: labels and pictures from the pool, numbered from 1 per page.

@@ -157,6 +157,37 @@ private slots:
         }
     }
 
+    // The version as the title page shows it.
+    void versionOnTheTitlePage_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "1.25" << "1.25";
+        QTest::newRow("as written") << "2.5" << "2.50";
+        QTest::newRow("beyond a Single") << "1E39" << "0.00";
+        QTest::newRow("beyond a Single, negative") << "-1E39" << "0.00";
+        QTest::newRow("trailing text") << "3x" << "3.00";
+    }
+    void versionOnTheTitlePage()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, shown);
+        PlayerFixture f;
+        const QString path = f.writeTutorial(QStringLiteral("V.TSF"),
+                                             "[Tutorial]\r\nName=N\r\nVersion=" + version.toLatin1() +
+                                                 "\r\nAuthor=B\r\n[Section 1]\r\nName=A\r\n[Section 1 - Page 1]\r\nT1=x;1;2;\r\n");
+        QString line;
+        Driver d({[&] {
+                      if (!QApplication::activeModalWidget()) return false;
+                      line = Tutorial().TitlePageLines().value(1).first + Tutorial().TitlePageLines().value(1).second;
+                      return true;
+                  },
+                  Driver::menu(-1, "cmdQuit")});
+        f.play(QStringLiteral("[T]") + path + QStringLiteral("[/T]"));
+        QVERIFY2(f.dialogs.messages.isEmpty(), qPrintable(f.messageTexts().join('\n')));
+        QCOMPARE(line, QStringLiteral("Tutorial Version: ") + shown);
+    }
+
     void sectionWithinTheCountIsPlayedAloneThenTheEnd()
     {
         PlayerFixture f;

@@ -3,6 +3,7 @@
 
 #include "frmabout.h"
 #include "playerfixture.h"
+#include "platform/process.h"
 #include "platform/windows.h"
 
 #include <QLabel>
@@ -36,6 +37,30 @@ private slots:
         QVERIFY(pageShownWhenAsked);
         QCOMPARE(f.dialogs.messages.size(), 1);  // the "started by another program" message
         QVERIFY(f.end.ended());
+    }
+
+    void rootFolderIsRefusedWithoutSplashOrLock()
+    {
+        PlayerFixture f;
+        QTemporaryDir runtime;
+        const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        frame::platform::SetAppPath(QStringLiteral("/"));
+        bool splashSeen = false;
+        f.dialogs.onMessage = [&](const frame::MessageBoxCall&) {
+            for (QWidget* w : QApplication::topLevelWidgets()) splashSeen = splashSeen || qobject_cast<frmAbout*>(w);
+        };
+        Main({QStringLiteral("[T]/opt/set/TUTORIAL/ORBITARY.TSF[/T]")});
+        frame::platform::SetAppPath(f.folder.path());
+        qputenv("XDG_RUNTIME_DIR", previous);
+        QCOMPARE(f.messageTexts(), QStringList{QStringLiteral("This program cannot be located in the root directory. "
+                                                              "Please move all program files to another directory.")});
+        QCOMPARE(f.dialogs.messages[0].style, int(frame::vbCritical | frame::vbSystemModal));
+        QCOMPARE(f.dialogs.messages[0].title, QString());
+        QVERIFY(!splashSeen);
+        QVERIFY(!PageWindow());
+        QVERIFY(f.end.ended());
+        QCOMPARE(QDir(runtime.path()).entryList(QDir::Files | QDir::Hidden), QStringList());  // the lock went too
     }
 
     void slowStartSleepsNotAtAll()

@@ -7,10 +7,15 @@
 #include <QLockFile>
 #include <QRegularExpression>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace frame::platform {
 namespace {
@@ -64,29 +69,89 @@ bool IsDriveRoot(const QString& folder)
     return QDir::cleanPath(f) == QStringLiteral("/");
 }
 
+namespace {
+
+QString lockKey(const QString& program, const QString& folder)
+{
+    return program.toLower() + QLatin1Char('|') + QFileInfo(folder).absoluteFilePath();
+}
+
+// The locks this process holds, by program and folder.
+std::map<QString, std::unique_ptr<QLockFile>>& heldLocks()
+{
+    static std::map<QString, std::unique_ptr<QLockFile>> held;
+    return held;
+}
+
+// The held lock files' names for the signal handler, which may only call unlink: fixed
+// buffers, filled before the handler is installed and never freed.
+constexpr int MaxSignalLocks = 4;
+char signalLockPaths[MaxSignalLocks][4096];
+volatile std::sig_atomic_t signalLockCount = 0;
+
+extern "C" void removeLocksAndEnd(int signal)
+{
+    for (int i = 0; i < signalLockCount; ++i)
+        if (signalLockPaths[i][0]) ::unlink(signalLockPaths[i]);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void rememberForSignals(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (signalLockCount >= MaxSignalLocks || name.size() >= qsizetype(sizeof signalLockPaths[0])) return;
+    std::memcpy(signalLockPaths[signalLockCount], name.constData(), size_t(name.size()) + 1);
+    signalLockCount = signalLockCount + 1;
+    // A program ended by the session or by kill leaves no lock behind either.
+    for (const int s : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction action {};
+        action.sa_handler = removeLocksAndEnd;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(s, &action, nullptr);
+    }
+}
+
+}  // namespace
+
+QString SingleInstanceLockFile(const QString& program, const QString& folder)
+{
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty() || !QFileInfo(base).isDir()) base = QDir::tempPath();
+    const QByteArray digest =
+        QCryptographicHash::hash(lockKey(program, folder).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return base + QStringLiteral("/teaching-set-") + program.toLower() + QLatin1Char('-') + QString::fromLatin1(digest) +
+           QStringLiteral(".lock");
+}
+
 bool AcquireSingleInstance(const QString& program, const QString& folder)
 {
     // One lock per program and folder, kept outside the program folder so that a
     // second instance touches no file of the program.
-    static std::map<QString, std::unique_ptr<QLockFile>> held;
-    const QString canonical = QFileInfo(folder).absoluteFilePath();
-    const QString key = program.toLower() + QLatin1Char('|') + canonical;
+    auto& held = heldLocks();
+    const QString key = lockKey(program, folder);
     if (held.count(key)) return true;
 
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty() || !QFileInfo(base).isDir()) base = QDir::tempPath();
-    const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    const QString lockPath = base + QStringLiteral("/teaching-set-") + program.toLower() + QLatin1Char('-') +
-                             QString::fromLatin1(digest) + QStringLiteral(".lock");
-    auto lock = std::make_unique<QLockFile>(lockPath);
+    const QString path = SingleInstanceLockFile(program, folder);
+    auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);  // a lock is stale only when its process is gone
     if (!lock->tryLock(0)) return false;
     held.emplace(key, std::move(lock));
+    rememberForSignals(path);
     return true;
+}
+
+void ReleaseSingleInstance()
+{
+    for (auto& [key, lock] : heldLocks()) lock->unlock();
+    heldLocks().clear();
+    signalLockCount = 0;
 }
 
 void EndProgram(int exitCode)
 {
+    // _Exit runs no destructor: the lock would outlive the program.
+    ReleaseSingleInstance();
     if (endHandler) {
         endHandler(exitCode);
         return;

@@ -22,11 +22,19 @@ QString ResolvePathCase(const QString& path);
 bool IsDriveRoot(const QString& folder);
 
 // True when this process is the only running instance of the program in that folder.
-// The lock is held until the process ends; a second call in one process returns true.
+// The lock is held until the process ends, and its file goes with it: on EndProgram, on
+// a return from main and on a terminating signal. A lock whose process is gone (it
+// crashed) is taken over. A second call in one process returns true.
 bool AcquireSingleInstance(const QString& program, const QString& folder);
+// The lock file of the program and folder: "teaching-set-<program>-<digest>.lock" in the
+// runtime folder (XDG_RUNTIME_DIR, else the temporary folder).
+QString SingleInstanceLockFile(const QString& program, const QString& folder);
+// Gives up every lock this process holds and removes their files.
+void ReleaseSingleInstance();
 
-// Ends the process at once: no further event, unload handler or exit handler runs.
-// Tests install a handler that records the call instead; callers return right after.
+// Ends the process at once: no further event, unload handler or exit handler runs; the
+// single-instance lock is given up first. Tests install a handler that records the call
+// instead; callers return right after.
 void EndProgram(int exitCode = 0);
 void setEndProgramHandler(std::function<void(int)> handler);  // empty restores
 

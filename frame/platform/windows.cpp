@@ -1,12 +1,16 @@
 #include "windows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -32,6 +36,31 @@ void SetTopmost(QWidget* window)
     window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     window->setGeometry(geometry);
     if (visible) window->show();  // changing the flags hides a shown window
+}
+
+void ShowPaintedNow(QWidget* window, int maxMs)
+{
+    if (!window) return;
+    window->show();
+    QElapsedTimer clock;
+    clock.start();
+    const QWindow* handle = window->windowHandle();
+    while (handle && !handle->isExposed() && clock.elapsed() < maxMs) {
+        // A timer wakes the blocked dispatcher when nothing else arrives in time.
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.start(10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    window->repaint();
+    QGuiApplication::sync();  // the window system has drawn it before the caller blocks
+}
+
+void BringToFront(QWidget* window)
+{
+    if (!window) return;
+    window->raise();
+    window->activateWindow();
 }
 
 QWidget* SetOwner(QWidget* window, QWidget* owner)

@@ -25,6 +25,18 @@ int UsableScreenHeightPixels();
 // Keeps the window above all ordinary windows; place and size unchanged.
 void SetTopmost(QWidget* window);
 
+// Shows the window and does not return before the window system shows it painted: a
+// window manager maps a window some time after it is shown, so events run until it is
+// on the screen (at most maxMs), then it is painted and the drawing handed to the
+// window system. For a window that must be seen while the program then blocks.
+void ShowPaintedNow(QWidget* window, int maxMs = 1000);
+
+// Puts the window in front of the others and asks the window manager to make it the
+// active one, once it is on the screen. A window mapped while its program does not
+// answer (it sleeps) may otherwise be left behind the window the user worked in, only
+// demanding attention.
+void BringToFront(QWidget* window);
+
 // Makes owner the owner of the window (it stays in front of its owner) and returns the
 // previous owner, to be given back later.
 QWidget* SetOwner(QWidget* window, QWidget* owner);

@@ -85,8 +85,11 @@ QProcessEnvironment TestDesktop::environment() const
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("XAUTHORITY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const QString& name : extra_.keys()) env.insert(name, extra_.value(name));
     return env;
 }
+
+void TestDesktop::insertEnvironment(const QString& name, const QString& value) { extra_.insert(name, value); }
 
 QProcess* TestDesktop::start(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
@@ -129,6 +132,16 @@ QList<qulonglong> TestDesktop::windowsNamed(const QString& titlePattern) const
 qulonglong TestDesktop::activeWindow() const
 {
     return tool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).toULongLong();
+}
+
+QList<qulonglong> TestDesktop::stackingOrder() const
+{
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400007, 0x600007"
+    QList<qulonglong> ids;
+    const QString out = tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = hex.globalMatch(out); it.hasNext();) ids << it.next().captured(0).toULongLong(nullptr, 16);
+    return ids;
 }
 
 QString TestDesktop::windowTitle(qulonglong id) const

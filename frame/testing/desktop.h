@@ -31,8 +31,9 @@ public:
     QSize screenSize() const { return screen_; }
 
     // The environment for a program on this desktop: DISPLAY, the xcb platform, no
-    // XAUTHORITY of the caller's.
+    // XAUTHORITY of the caller's, and what was inserted.
     QProcessEnvironment environment() const;
+    void insertEnvironment(const QString& name, const QString& value);
 
     // Starts a program on the desktop; the desktop kills it at the end if still running.
     QProcess* start(const QString& program, const QStringList& arguments, const QString& workingFolder = QString());
@@ -44,6 +45,8 @@ public:
     // matches the regular expression, and of the active window (0 when none).
     QList<qulonglong> windowsNamed(const QString& titlePattern) const;
     qulonglong activeWindow() const;
+    // The managed windows from the bottom to the top, as the window manager stacks them.
+    QList<qulonglong> stackingOrder() const;
     QString windowTitle(qulonglong id) const;
     // Waits up to timeoutMs for a visible window with a matching title; 0 when none came.
     qulonglong waitForWindow(const QString& titlePattern, int timeoutMs = 15000) const;
@@ -83,6 +86,7 @@ private:
     QString error_;
     QString display_;
     QSize screen_;
+    QProcessEnvironment extra_;
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> manager_;
     std::vector<std::unique_ptr<QProcess>> programs_;

@@ -1,65 +1,222 @@
 #include "instancerun.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QtTest>
+
+#include <memory>
 
 namespace frame::testing {
 namespace {
+
+// Every file under the folder: its path, size and time.
 QStringList listing(const QString& folder)
 {
     QStringList out;
-    for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-        out << fi.fileName() + QLatin1Char(' ') + QString::number(fi.size()) + QLatin1Char(' ') +
-                   fi.lastModified().toString(Qt::ISODateWithMs);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        out << QDir(folder).relativeFilePath(fi.filePath()) + QLatin1Char(' ') + QString::number(fi.size()) +
+                   QLatin1Char(' ') + fi.lastModified().toString(Qt::ISODateWithMs);
+    }
+    out.sort();
     return out;
 }
+
+// The runtime folder's files with what they hold (a lock names its process).
+QStringList locks(const QString& runtime)
+{
+    QStringList out;
+    for (const QFileInfo& fi : QDir(runtime).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        QFile f(fi.filePath());
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        out << fi.fileName() + QLatin1Char(' ') + QString::fromLatin1(bytes.toHex());
+    }
+    return out;
+}
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to)) return false;
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target) ||
+            !QFile::setPermissions(target, QFile::permissions(source)))
+            return false;
+    }
+    return true;
+}
+
+class Runner {
+public:
+    Runner(const StagedProgram& program, const TestDesktop& desktop, const QString& folder, const QString& runtime)
+        : program_(program), desktop_(desktop), folder_(folder)
+    {
+        env_ = desktop.environment();
+        env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    }
+
+    std::unique_ptr<QProcess> start() const
+    {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env_);
+        p->setWorkingDirectory(folder_);
+        QStringList args = program_.arguments;
+        for (QString& a : args) a.replace(QStringLiteral("{folder}"), folder_);
+        p->start(QDir(folder_).filePath(program_.executable), args);
+        p->waitForStarted(10000);
+        return p;
+    }
+
+    // The main window is up and the splash hold (1.2 s from before it was shown) is over.
+    qulonglong waitUntilRunning(QProcess& p) const
+    {
+        const qulonglong window = desktop_.waitForWindow(program_.windowTitle, 20000);
+        if (window == 0 || p.state() != QProcess::Running) return 0;
+        QTest::qWait(1500);
+        return p.state() == QProcess::Running ? window : 0;
+    }
+
+    // Activates the main window and sends the program's Exit; true when the process ended.
+    bool exit(QProcess& p, qulonglong window) const
+    {
+        desktop_.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+        desktop_.waitForActive(program_.windowTitle, 5000);
+        program_.exit(desktop_);
+        // waitForFinished is false for a process already seen to have ended.
+        return p.state() == QProcess::NotRunning || p.waitForFinished(15000);
+    }
+
+private:
+    const StagedProgram& program_;
+    const TestDesktop& desktop_;
+    QString folder_;
+    QProcessEnvironment env_;
+};
+
 }  // namespace
 
-SecondInstanceRun RunSecondInstance(const QString& stagedExe)
+InstanceRun RunInstances(const StagedProgram& program)
 {
-    SecondInstanceRun run;
-    run.staged = QFile::exists(stagedExe);
-    if (!run.staged) return run;
+    InstanceRun run;
+    TestDesktop desktop;
+    if (!desktop.ready()) {
+        run.failure = desktop.error();
+        return run;
+    }
     QTemporaryDir dir;
-    const QString copy = dir.filePath(QFileInfo(stagedExe).fileName());
-    run.copied = QFile::copy(stagedExe, copy);
-    if (!run.copied) return run;
-    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner);
+    QTemporaryDir runtimeDir;
+    const QString folder = dir.filePath(QFileInfo(program.stageFolder).fileName());
+    if (!copyFolder(program.stageFolder, folder) || !QFile::exists(QDir(folder).filePath(program.executable))) {
+        run.failure = QStringLiteral("the stage folder could not be copied: ") + program.stageFolder;
+        return run;
+    }
+    for (auto it = program.files.begin(); it != program.files.end(); ++it) {
+        QFile f(QDir(folder).filePath(it.key()));
+        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size()) {
+            run.failure = QStringLiteral("could not write ") + it.key();
+            return run;
+        }
+    }
+    // A runtime folder is the user's own.
+    const QString runtime = runtimeDir.path();
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const Runner runner(program, desktop, folder, runtime);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-
-    QProcess first;
-    first.setProcessEnvironment(env);
-    first.setWorkingDirectory(dir.path());
-    first.start(copy, {});
-    run.firstStarted = first.waitForStarted(10000);
-    if (!run.firstStarted) return run;
-    QTest::qWait(2500);  // past the splash: the first instance is running
-    run.firstBefore = first.state();
-    if (run.firstBefore == QProcess::Running) {
-        run.folderBefore = listing(dir.path());
-
-        QProcess second;
-        second.setProcessEnvironment(env);
-        second.setWorkingDirectory(dir.path());
+    std::unique_ptr<QProcess> first = runner.start();
+    const qulonglong window = runner.waitUntilRunning(*first);
+    if (window == 0) {
+        run.failure = QStringLiteral("the first instance did not come up: ") + QString::fromLocal8Bit(first->readAllStandardError());
+        return run;
+    }
+    run.locksWhileFirstRuns = locks(runtime);
+    run.folderBefore = listing(folder);
+    {
         QElapsedTimer timer;
         timer.start();
-        second.start(copy, {});
-        run.secondFinished = second.waitForFinished(10000);
+        std::unique_ptr<QProcess> second = runner.start();
+        run.secondFinished = second->waitForFinished(10000);
         run.secondMs = timer.elapsed();
-        run.secondExitStatus = second.exitStatus();
-        run.secondExitCode = second.exitCode();
-        run.folderAfter = listing(dir.path());
-        run.firstAfter = first.state();
+        run.secondExitStatus = second->exitStatus();
+        run.secondExitCode = second->exitCode();
+        if (!run.secondFinished) second->kill();
+        second->waitForFinished(5000);
     }
-    first.kill();
-    first.waitForFinished(5000);
+    run.folderAfter = listing(folder);
+    run.locksAfterSecond = locks(runtime);
+    run.firstRunningAfterSecond = first->state() == QProcess::Running;
+
+    run.firstExited = runner.exit(*first, window);
+    run.firstExitStatus = first->exitStatus();
+    run.firstExitCode = first->exitCode();
+    run.locksAfterExit = locks(runtime);
+    if (!run.firstExited) {
+        first->kill();
+        first->waitForFinished(5000);
+        run.failure = QStringLiteral("Exit did not end the first instance");
+        return run;
+    }
+
+    // A crash leaves its lock; the next start takes it over.
+    std::unique_ptr<QProcess> crashing = runner.start();
+    if (runner.waitUntilRunning(*crashing) == 0) {
+        run.failure = QStringLiteral("the instance to crash did not come up");
+        return run;
+    }
+    crashing->kill();
+    crashing->waitForFinished(5000);
+    run.locksAfterCrash = locks(runtime);
+    std::unique_ptr<QProcess> again = runner.start();
+    const qulonglong againWindow = runner.waitUntilRunning(*again);
+    run.restarted = againWindow != 0;
+    run.locksWhileRestarted = locks(runtime);
+    if (run.restarted) {
+        run.restartExited = runner.exit(*again, againWindow);
+        run.restartExitCode = again->exitCode();
+    }
+    if (again->state() != QProcess::NotRunning) {
+        again->kill();
+        again->waitForFinished(5000);
+    }
+    run.locksAfterRestartExit = locks(runtime);
     return run;
+}
+
+void CheckInstanceRun(const InstanceRun& run)
+{
+    QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+    QCOMPARE(run.locksWhileFirstRuns.size(), 1);
+
+    // The second instance: at once, silently, touching nothing.
+    QVERIFY(run.secondFinished);
+    // Well under what a start with its splash hold takes, even on a loaded machine.
+    QVERIFY2(run.secondMs < 4000, qPrintable(QString::number(run.secondMs)));
+    QCOMPARE(run.secondExitStatus, QProcess::NormalExit);
+    QCOMPARE(run.secondExitCode, 0);
+    QCOMPARE(run.folderAfter, run.folderBefore);
+    QCOMPARE(run.locksAfterSecond, run.locksWhileFirstRuns);  // the first one's lock, as it was
+    QVERIFY(run.firstRunningAfterSecond);
+
+    // Exit takes the lock with it.
+    QVERIFY(run.firstExited);
+    QCOMPARE(run.firstExitStatus, QProcess::NormalExit);
+    QCOMPARE(run.firstExitCode, 0);
+    QCOMPARE(run.locksAfterExit, QStringList());
+
+    // A crash leaves a stale lock, which the next start takes over.
+    QCOMPARE(run.locksAfterCrash.size(), 1);
+    QVERIFY(run.restarted);
+    QCOMPARE(run.locksWhileRestarted.size(), 1);
+    QVERIFY(run.locksWhileRestarted != run.locksAfterCrash);  // now it names the new process
+    QVERIFY(run.restartExited);
+    QCOMPARE(run.restartExitCode, 0);
+    QCOMPARE(run.locksAfterRestartExit, QStringList());
 }
 
 }  // namespace frame::testing

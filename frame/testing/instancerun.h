@@ -1,31 +1,67 @@
 #pragma once
-// A staged program as real processes: a first copy started from a fresh folder of its
-// own and, once it is past its splash, a second copy started beside it. The test asserts
-// on what was seen.
+// A staged program as real processes on a desktop of their own (Xvfb and openbox), in a
+// fresh copy of its stage folder and with a runtime folder of its own, where the
+// single-instance locks live: a first copy is started and, once past its splash, a second
+// one beside it, which must end at once; then the first is ended through its Exit as a
+// user would; then one is killed (a crash) and a new start must take its stale lock over
+// and end by its Exit again. The test asserts on what was seen (CheckInstanceRun).
 
+#include "desktop.h"
+
+#include <QByteArray>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace frame::testing {
 
-struct SecondInstanceRun {
-    bool staged = false;  // the staged program exists
-    bool copied = false;  // and was copied into the folder
-    bool firstStarted = false;
-    QProcess::ProcessState firstBefore = QProcess::NotRunning;  // once past its splash
-    bool secondFinished = false;                                 // within ten seconds
-    qint64 secondMs = -1;                                        // from its start to its end
-    QProcess::ExitStatus secondExitStatus = QProcess::CrashExit;
-    int secondExitCode = -1;
-    // The folder (names, sizes and times) before the second copy starts and once it has ended.
-    QStringList folderBefore;
-    QStringList folderAfter;
-    QProcess::ProcessState firstAfter = QProcess::NotRunning;  // once the second has ended
+struct StagedProgram {
+    QString stageFolder;  // copied whole: the program with its files
+    QString executable;   // relative to the stage folder ("raybench", "TUTORIAL/coachpad")
+    QStringList arguments;  // "{folder}" stands for the copy's folder
+    QString windowTitle;    // regular expression of the main window's title
+    QMap<QString, QByteArray> files;  // written into the copy before any start (settings)
+    // The user's Exit, sent once the main window is active.
+    std::function<void(const TestDesktop&)> exit;
 };
 
-// Stops at the first step that fails; the first copy is killed before it returns.
-// Both run offscreen with the folder as their working folder.
-SecondInstanceRun RunSecondInstance(const QString& stagedExe);
+struct InstanceRun {
+    QString failure;  // the first step that could not be taken, empty when all ran
+
+    // The first copy, past its splash, and the second one started beside it.
+    QStringList locksWhileFirstRuns;  // the runtime folder: names and contents
+    bool secondFinished = false;      // within ten seconds
+    qint64 secondMs = -1;
+    QProcess::ExitStatus secondExitStatus = QProcess::CrashExit;
+    int secondExitCode = -1;
+    QStringList folderBefore;  // the program folder (names, sizes, times) around the second
+    QStringList folderAfter;
+    QStringList locksAfterSecond;
+    bool firstRunningAfterSecond = false;
+
+    // The first one ended by its Exit.
+    bool firstExited = false;
+    QProcess::ExitStatus firstExitStatus = QProcess::CrashExit;
+    int firstExitCode = -1;
+    QStringList locksAfterExit;
+
+    // Killed, then started again and ended by its Exit.
+    QStringList locksAfterCrash;
+    bool restarted = false;  // its main window came up
+    QStringList locksWhileRestarted;
+    bool restartExited = false;
+    int restartExitCode = -1;
+    QStringList locksAfterRestartExit;
+};
+
+InstanceRun RunInstances(const StagedProgram& program);
+
+// The checks every program passes: the second instance ends at once and silently,
+// touching neither the program folder nor the first one's lock; no lock stays after an
+// Exit; a crashed instance's lock is taken over. Call from a test function.
+void CheckInstanceRun(const InstanceRun& run);
 
 }  // namespace frame::testing

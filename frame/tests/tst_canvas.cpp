@@ -87,6 +87,8 @@ private slots:
 
     void textMeasureAndPrint();
     void printAdvancesCurrentPosition();
+    void lettersStandEvenly_data();
+    void lettersStandEvenly();
 
     void clsAndBackColor();
     void resizeKeepsDrawing();
@@ -507,6 +509,42 @@ void TestCanvas::textMeasureAndPrint()
     const double small = c.TextWidth(QStringLiteral("Hello"));
     c.SetFont(big);
     QVERIFY(c.TextWidth(QStringLiteral("Hello")) > 1.5 * small);
+}
+
+// Each letter of a word stands where its own advance puts it: the word printed whole looks
+// the same as its letters printed one after the other. Glyphs drawn without antialiasing
+// snap to whole pixels, and placed at fractional advances they stood unevenly ("Me asure").
+void TestCanvas::lettersStandEvenly_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("sans 10") << "Liberation Sans" << 10 << false << "Measure";
+    QTest::newRow("sans 8") << "Liberation Sans" << 8 << false << "astronomical";
+    QTest::newRow("sans 12 bold") << "Liberation Sans" << 12 << true << "distance";
+    QTest::newRow("serif 10") << "Liberation Serif" << 10 << false << "mean";
+    QTest::newRow("the frame's face") << "DejaVu Sans" << 8 << false << "Mercury";
+}
+
+void TestCanvas::lettersStandEvenly()
+{
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QFETCH(bool, bold);
+    QFETCH(QString, word);
+    QFont font(family, points);
+    font.setBold(bold);
+    PixelCanvas whole(200, 40), letters(200, 40);
+    for (Canvas* c : {static_cast<Canvas*>(&whole), static_cast<Canvas*>(&letters)}) {
+        c->SetFont(font);
+        c->SetCurrentX(5);
+        c->SetCurrentY(5);
+    }
+    whole.Print(word, false);
+    for (const QChar letter : word) letters.Print(QString(letter), false);
+    QCOMPARE(double(letters.CurrentX()), double(whole.CurrentX()));
+    QCOMPARE(whole.Image(), letters.Image());
 }
 
 void TestCanvas::printAdvancesCurrentPosition()

@@ -4,11 +4,15 @@
 #include "frame_testing.h"
 #include "frmabout.h"
 #include "helpers.h"
+#include "platform/process.h"
 #include "platform/windows.h"
 #include "startup.h"
 #include "twips.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -36,6 +40,18 @@ StartupSteps steps(std::function<void()> initialise = {})
     s.initialise = std::move(initialise);
     return s;
 }
+
+// A runtime folder of the test's own, where the single-instance locks go.
+class RuntimeFolder {
+public:
+    RuntimeFolder() : previous_(qgetenv("XDG_RUNTIME_DIR")) { qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit()); }
+    ~RuntimeFolder() { qputenv("XDG_RUNTIME_DIR", previous_); }
+    QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+};
 
 }  // namespace
 
@@ -84,62 +100,71 @@ private slots:
         QCOMPARE(platform::CurrentScreenPointer(), platform::ScreenPointer::Default);
     }
 
-    void playerSleepsWithoutEvents()
-    {
-        TempProgramFolder folder;
-        FakeClock clock;
-        EndRecorder ends;
-        StartupSteps s = steps([&] { clock.advance(0.3004); });
-        s.playerStyle = true;
-        bool swept = false;
-        s.beforeSplash = [&] { swept = findAbout() == nullptr; };
-        RunMain(s);
-        QVERIFY(swept);
-        QCOMPARE(clock.sleeps, 1);
-        QCOMPARE(clock.waits, 0);
-        QVERIFY(qAbs(clock.slept - 0.899) < 1e-9);  // rounded down to whole milliseconds
-    }
-
-    void refusesDriveRoot_data()
-    {
-        QTest::addColumn<bool>("player");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("style");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("raybench") << false << "Raybench cannot be located in the root directory!!"
-                                  << int(vbExclamation | vbSystemModal) << "Raybench";
-        QTest::newRow("player") << true
-                                << "This program cannot be located in the root directory. Please move all "
-                                   "program files to another directory."
-                                << int(vbCritical | vbSystemModal) << "";
-    }
-
     void refusesDriveRoot()
     {
-        QFETCH(bool, player);
-        QFETCH(QString, text);
-        QFETCH(int, style);
-        QFETCH(QString, title);
+        RuntimeFolder runtime;
         platform::SetAppPath(QStringLiteral("/"));
         ScriptedDialogs dialogs;
         bool splashSeen = false;
         dialogs.onMessage = [&](const MessageBoxCall&) { splashSeen = findAbout() != nullptr; };
         EndRecorder ends;
         bool initialised = false;
-        StartupSteps s = steps([&] { initialised = true; });
-        s.playerStyle = player;
-        const StartResult r = RunMain(s);
+        const StartResult r = RunMain(steps([&] { initialised = true; }));
         platform::SetAppPath(QString());
         QCOMPARE(r, StartResult::Ended);
         QCOMPARE(ends.codes, QList<int>{0});
         QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(dialogs.messages[0].prompt, text);
-        QCOMPARE(dialogs.messages[0].style, style);
-        QCOMPARE(dialogs.messages[0].title, title);
+        QCOMPARE(dialogs.messages[0].prompt, QStringLiteral("Raybench cannot be located in the root directory!!"));
+        QCOMPARE(dialogs.messages[0].style, int(vbExclamation | vbSystemModal));
+        QCOMPARE(dialogs.messages[0].title, QStringLiteral("Raybench"));
         QVERIFY(!splashSeen);
         QVERIFY(!initialised);
         QVERIFY(findAbout() == nullptr);
         QVERIFY(AppInfo().AppName.isEmpty());  // ended before the record was filled
+        QCOMPARE(runtime.files(), QStringList());  // the lock went with the program
+    }
+
+    // The lock is held while the program runs and goes with every end of it; a second
+    // start is refused and leaves the running one's lock as it was.
+    void singleInstanceLockGoesWithTheProgram()
+    {
+        RuntimeFolder runtime;
+        TempProgramFolder folder;
+        FakeClock clock;
+        EndRecorder ends;
+        QCOMPARE(RunMain(steps()), StartResult::Running);
+        const QString lockPath = platform::SingleInstanceLockFile(QStringLiteral("startuptest"), folder.path());
+        QCOMPARE(runtime.files(), QStringList{QFileInfo(lockPath).fileName()});
+        QVERIFY(QFileInfo(lockPath).fileName().startsWith(QLatin1String("teaching-set-startuptest-")));
+        QLockFile other(lockPath);
+        QVERIFY(!other.tryLock(0));  // held
+        platform::EndProgram(0);
+        QCOMPARE(ends.codes, QList<int>{0});
+        QCOMPARE(runtime.files(), QStringList());
+        QVERIFY(other.tryLock(0));  // free again
+        other.unlock();
+    }
+
+    void refusedSecondStartKeepsTheFirstsLock()
+    {
+        RuntimeFolder runtime;
+        TempProgramFolder folder;
+        FakeClock clock;
+        EndRecorder ends;
+        // Another instance holds the lock of this program and folder.
+        QLockFile first(platform::SingleInstanceLockFile(QStringLiteral("startuptest"), folder.path()));
+        QVERIFY(first.tryLock(0));
+        QFile lock(first.fileName());
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        const QByteArray held = lock.readAll();
+        lock.close();
+        bool initialised = false;
+        QCOMPARE(RunMain(steps([&] { initialised = true; })), StartResult::Ended);
+        QCOMPARE(ends.codes, QList<int>{0});
+        QVERIFY(!initialised);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.readAll(), held);
+        QVERIFY(first.isLocked());
     }
 
     void driveRoots_data()

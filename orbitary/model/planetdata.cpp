@@ -1,6 +1,7 @@
 #include "planetdata.h"
 
 #include "appinfo.h"
+#include "colortext.h"
 #include "dialogs.h"
 #include "inifile.h"
 #include "numbers.h"
@@ -85,22 +86,6 @@ std::optional<ViewEntry> parseView(const QString& text, int16_t planets)
 
 }  // namespace
 
-std::optional<frame::ColorRef> ParseColor(const QString& text)
-{
-    const qsizetype c1 = text.indexOf(QLatin1Char(','));
-    if (c1 < 0) return std::nullopt;
-    const qsizetype c2 = text.indexOf(QLatin1Char(','), c1 + 1);
-    if (c2 < 0) return std::nullopt;
-    const auto red = frame::ToInt16(frame::Val(text.mid(1, c1 - 1)));
-    const auto green = frame::ToInt16(frame::Val(text.mid(c1 + 1, c2 - c1 - 1)));
-    const QString rest = text.mid(c2 + 1);
-    const auto blue = frame::ToInt16(frame::Val(rest.left(rest.size() - 1)));
-    if (!red || !green || !blue) return std::nullopt;
-    const int64_t colour = int64_t(*red) + 256 * int64_t(*green) + 65536 * int64_t(*blue);
-    if (colour < std::numeric_limits<int32_t>::min() || colour > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    return static_cast<frame::ColorRef>(colour);
-}
-
 void clsSolar::LoadPlanetData(const QString& From)
 {
     // Counted before and after: the author's message runs the event loop while the set
@@ -166,7 +151,7 @@ bool clsSolar::LoadDataFile(const QString& From, QString& tempFile)
         planet.Name = name;
         const QString colorText = read(section, QStringLiteral("Color"));
         if (colorText == err) return false;
-        const std::optional<frame::ColorRef> color = ParseColor(colorText);
+        const std::optional<frame::ColorRef> color = frame::ParseColor(colorText);
         if (!color) return false;
         planet.Color = *color;
         // A missing Icon reads as 360, beyond the pictures: refused like any value above 299.

@@ -1,4 +1,4 @@
-// Planetary data files: the example that ships, colour texts, and every way a file is
+// Planetary data files: the example that ships, and every way a file is
 // refused (message, built-in data, ORBITARY.INI back to "Default", no copy left behind).
 
 #include "orbitaryfixture.h"
@@ -60,44 +60,6 @@ private slots:
         solar.reset();
         host.reset();
         env.reset();
-    }
-
-    void parseColor_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("colour");
-        QTest::newRow("cyan") << "(0,255,255)" << 16776960;
-        QTest::newRow("purple") << "(128,0,128)" << 8388736;
-        QTest::newRow("blanks") << "( 1, 2, 3 )" << (1 + 2 * 256 + 3 * 65536);
-        QTest::newRow("first character skipped") << "x9,0,0)" << 9;
-        QTest::newRow("no closing bracket eats a digit") << "(0,0,255" << (25 * 65536);
-        QTest::newRow("halves to even") << "(2.5,0,0)" << 2;
-        QTest::newRow("no number") << "(red,green,blue)" << 0;
-    }
-
-    void parseColor()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, colour);
-        const auto c = ParseColor(text);
-        QVERIFY(c);
-        QCOMPARE(*c, colour);
-    }
-
-    void parseColorRefuses_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("one comma") << "(1,2)";
-        QTest::newRow("none") << "white";
-        QTest::newRow("empty") << "";
-        QTest::newRow("beyond 16 bits") << "(1,70000,0)";
-        QTest::newRow("beyond 32 bits") << "(32767,32767,32767)";
-    }
-
-    void parseColorRefuses()
-    {
-        QFETCH(QString, text);
-        QVERIFY(!ParseColor(text));
     }
 
     // The example data file that ships in the stage folder loads: its author is named

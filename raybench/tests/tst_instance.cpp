@@ -1,4 +1,5 @@
-// Real processes: a second raybench started while one runs ends at once and silently.
+// Real processes on a desktop of their own: a second raybench started while one runs ends
+// at once and silently, and no single-instance lock outlives an Exit.
 
 #include "instancerun.h"
 
@@ -8,21 +9,20 @@ class TestInstance : public QObject {
     Q_OBJECT
 
 private slots:
-    void secondInstanceEndsAtOnceTouchingNothing()
+    void oneInstanceAndNoLockLeftBehind()
     {
-        const QString exe = QStringLiteral(SET_STAGE_DIR "/raybench/raybench");
-        const frame::testing::SecondInstanceRun run = frame::testing::RunSecondInstance(exe);
-        QVERIFY2(run.staged, qPrintable(exe));
-        QVERIFY(run.copied);
-        QVERIFY(run.firstStarted);
-        QCOMPARE(run.firstBefore, QProcess::Running);  // past the splash: the first instance is running
-        QVERIFY(run.secondFinished);
-        // Well under what a start with its splash hold takes, even on a loaded machine.
-        QVERIFY2(run.secondMs < 4000, qPrintable(QString::number(run.secondMs)));
-        QCOMPARE(run.secondExitStatus, QProcess::NormalExit);
-        QCOMPARE(run.secondExitCode, 0);
-        QCOMPARE(run.folderAfter, run.folderBefore);
-        QCOMPARE(run.firstAfter, QProcess::Running);
+        frame::testing::StagedProgram raybench;
+        raybench.stageFolder = QStringLiteral(SET_STAGE_DIR "/raybench");
+        raybench.executable = QStringLiteral("raybench");
+        raybench.windowTitle = QStringLiteral("^Raybench$");
+        raybench.files[QStringLiteral("RAYBENCH.INI")] = "[Raybench]\r\nShow Welcome=0\r\n";  // no tour in the way
+        raybench.exit = [](const frame::testing::TestDesktop& d) {
+            d.key(QStringLiteral("alt+r"));
+            QTest::qWait(300);
+            d.key(QStringLiteral("Up"));  // the menu's last item
+            d.key(QStringLiteral("Return"));
+        };
+        frame::testing::CheckInstanceRun(frame::testing::RunInstances(raybench));
     }
 };
 

@@ -1,0 +1,29 @@
+// Real processes on a desktop of their own: a second orbitary started while one runs ends
+// at once and silently, and no single-instance lock outlives an Exit.
+
+#include "instancerun.h"
+
+#include <QtTest>
+
+class TestInstance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void oneInstanceAndNoLockLeftBehind()
+    {
+        frame::testing::StagedProgram orbitary;
+        orbitary.stageFolder = QStringLiteral(SET_STAGE_DIR "/orbitary");
+        orbitary.executable = QStringLiteral("orbitary");
+        orbitary.windowTitle = QStringLiteral("^Orbitary$");
+        orbitary.exit = [](const frame::testing::TestDesktop& d) {
+            d.key(QStringLiteral("alt+o"));
+            QTest::qWait(300);
+            d.key(QStringLiteral("Up"));  // the menu's last item
+            d.key(QStringLiteral("Return"));
+        };
+        frame::testing::CheckInstanceRun(frame::testing::RunInstances(orbitary));
+    }
+};
+
+QTEST_MAIN(TestInstance)
+#include "tst_instance.moc"
