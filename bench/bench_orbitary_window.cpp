@@ -31,6 +31,9 @@ private slots:
         window_ = std::make_unique<Orbitary>();
         window_->setWindowState(Qt::WindowNoState);
         window_->show();
+        // The restore settles (the window fitted to the screen) before it is sized.
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QCoreApplication::processEvents();
         const QSize extra = window_->size() - window_->picOrbitary->size();
         window_->resize(QSize(1280, 1024) + extra);
         QCoreApplication::processEvents();

@@ -86,10 +86,12 @@ QString FormatNumber(double value, const QString& pattern)
     int minDecimals = 0;
     while (minDecimals < maxDecimals && fraction[minDecimals] == QLatin1Char('0')) ++minDecimals;
 
-    // Round half away from zero at the largest number of decimals.
+    // Round half away from zero at the largest number of decimals. A decimal half that
+    // binary cannot hold (1.005) lies a few units of the last place below it: those count
+    // as the half, and nothing more, so large values keep their last digit.
     const double scale = std::pow(10.0, maxDecimals);
     double scaled = std::fabs(value) * scale;
-    scaled = std::floor(scaled + 0.5 + 1e-9 * scaled);
+    scaled = std::floor(scaled + 0.5 + 1e-15 * scaled);
     QString text = QString::number(scaled / scale, 'f', maxDecimals);
     if (maxDecimals > minDecimals) {
         while (text.endsWith(QLatin1Char('0')) && text.size() - text.indexOf(QLatin1Char('.')) - 1 > minDecimals)

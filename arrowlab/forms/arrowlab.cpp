@@ -10,6 +10,7 @@
 #include "platform/process.h"
 #include "platform/windows.h"
 #include "programicon.h"
+#include "restoredwindow.h"
 #include "shell.h"
 #include "shellcommands.h"
 #include "statusbar.h"
@@ -208,6 +209,13 @@ void Arrowlab::formResize()
             maximizeOwn();
             QCoreApplication::processEvents();
             if (!isMaximized()) maximizeOwn();
+            ResizeGuard = false;
+        } else {
+            // Kept restored: a normal window whose frame lies on the screen, not one of the
+            // screen's size that it was maximised from. The fit is the window's own change.
+            ResizeGuard = true;
+            frame::FitRestoredMainWindow(this);
+            QCoreApplication::processEvents();
             ResizeGuard = false;
         }
         asking_ = false;

@@ -203,6 +203,29 @@ QRect TestDesktop::frameGeometry(qulonglong id) const
     return r;
 }
 
+QRect TestDesktop::workArea() const
+{
+    const QString out = tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    const QRegularExpression re(QStringLiteral("=\\s*(-?\\d+),\\s*(-?\\d+),\\s*(\\d+),\\s*(\\d+)"));
+    const QRegularExpressionMatch m = re.match(out);
+    if (!m.hasMatch()) return QRect(QPoint(0, 0), screen_);
+    return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+}
+
+bool TestDesktop::isMaximized(qulonglong id) const
+{
+    const QString state = property(id, QStringLiteral("_NET_WM_STATE"));
+    return state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+           state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+void TestDesktop::setMaximized(qulonglong id, bool maximized) const
+{
+    tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(id), QStringLiteral("-b"),
+                                    (maximized ? QStringLiteral("add") : QStringLiteral("remove")) +
+                                        QStringLiteral(",maximized_vert,maximized_horz")});
+}
+
 QImage TestDesktop::screenshot() const
 {
     QProcess p;

@@ -61,6 +61,15 @@ public:
     // when it has none): its geometry in root coordinates.
     QRect frameGeometry(qulonglong id) const;
 
+    // The screen's usable area as the window manager publishes it (_NET_WORKAREA of the
+    // current desktop); the whole screen without a manager.
+    QRect workArea() const;
+    // The window manager holds the window maximised both ways (_NET_WM_STATE).
+    bool isMaximized(qulonglong id) const;
+    // Asks the window manager to maximise or restore the window, as its title bar's
+    // button does (wmctrl).
+    void setMaximized(qulonglong id, bool maximized) const;
+
     // The whole screen as the user sees it.
     QImage screenshot() const;
 

@@ -66,6 +66,9 @@ private slots:
         QTest::newRow("rounded") << 1.23456 << "0.0##" << "1.235";
         QTest::newRow("whole") << 2.5 << "0" << "3";
         QTest::newRow("negative") << -0.125 << "0.00" << "-0.13";
+        QTest::newRow("a decimal half binary cannot hold") << 1.005 << "0.00" << "1.01";
+        QTest::newRow("large, its last digit kept") << 104845208.0 << "0.0" << "104845208.0";
+        QTest::newRow("large, just below a half") << 63526728.04 << "0.0" << "63526728.0";
     }
 
     void fixedFormats()

@@ -7,6 +7,7 @@
 #include "platform/helpengine.h"
 #include "platform/process.h"
 #include "platform/windows.h"
+#include "restoredwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,47 @@ class TestWindowHelpers : public QObject {
 
 private slots:
     void init() { ResetFrameState(); }
+
+    // A main window restored from maximised: its frame inside the usable area, whatever the
+    // window manager's frame; one of the size it was maximised from becomes a smaller one.
+    void restoredGeometry_data()
+    {
+        QTest::addColumn<QRect>("client");
+        QTest::addColumn<QMargins>("frame");  // left, top, right, bottom
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1280, 1024);
+        const QMargins decorated(1, 20, 1, 5);
+        QTest::newRow("fits: kept") << QRect(100, 100, 800, 600) << decorated << screen << QRect(100, 100, 800, 600);
+        QTest::newRow("title bar above the screen: moved down")
+            << QRect(0, 0, 800, 600) << decorated << screen << QRect(1, 20, 800, 600);
+        QTest::newRow("bottom below the screen: moved up")
+            << QRect(100, 500, 800, 600) << decorated << screen << QRect(100, 419, 800, 600);
+        QTest::newRow("right edge off the screen: moved left")
+            << QRect(700, 100, 800, 600) << decorated << screen << QRect(479, 100, 800, 600);
+        QTest::newRow("a panel at the top: below it")
+            << QRect(0, 0, 800, 600) << decorated << QRect(0, 30, 1280, 994) << QRect(1, 50, 800, 600);
+        QTest::newRow("the screen's size: three quarters, centred")
+            << screen << decorated << screen << QRect(160, 128, 960, 768);
+        QTest::newRow("the maximised geometry and frame, as told at first")
+            << QRect(0, 19, 1280, 1005) << QMargins(0, 19, 0, 0) << screen << QRect(160, 128, 960, 768);
+        QTest::newRow("no window manager: no frame") << screen << QMargins() << screen << QRect(160, 128, 960, 768);
+        QTest::newRow("wider than the screen") << QRect(-20, 40, 1400, 500) << decorated << screen
+                                               << QRect(160, 128, 960, 768);
+        QTest::newRow("a frame of a quarter of the screen: the client shrinks")
+            << QRect(160, 128, 960, 768) << QMargins(200, 200, 200, 200) << screen << QRect(200, 200, 880, 624);
+    }
+
+    void restoredGeometry()
+    {
+        QFETCH(QRect, client);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, area);
+        QFETCH(QRect, expected);
+        const QRect got = RestoredGeometry(client, frame, area);
+        QCOMPARE(got, expected);
+        QVERIFY(area.contains(got.marginsAdded(frame)));
+    }
 
     void clientHeightTolerance_data()
     {

@@ -11,6 +11,7 @@
 #include "platform/launcher.h"
 #include "platform/process.h"
 #include "programicon.h"
+#include "restoredwindow.h"
 #include "solar.h"
 #include "twips.h"
 
@@ -23,6 +24,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <cmath>
 
@@ -100,10 +103,18 @@ void Orbitary::buildControls()
 
     chkPause = new QCheckBox(QStringLiteral("&Pause"), picOrbitary);
     chkPause->setObjectName(QStringLiteral("chkPause"));
-    chkPause->setStyleSheet(QStringLiteral(
-        "QCheckBox { color: white; background: black; }"
-        "QCheckBox::indicator { width: 9px; height: 9px; border: 1px solid white; background: black; }"
-        "QCheckBox::indicator:checked { background: white; border: 1px solid white; }"));
+    // White text on the black sky, which shows through as under the labels; the box itself
+    // is the style's own, white with a dark tick, so that a ticked box shows its tick.
+    QPalette pausePalette = chkPause->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pausePalette.setColor(group, QPalette::WindowText, Qt::white);
+        pausePalette.setColor(group, QPalette::Window, Qt::black);
+        pausePalette.setColor(group, QPalette::Button, Qt::black);
+        pausePalette.setColor(group, QPalette::ButtonText, Qt::white);
+        pausePalette.setColor(group, QPalette::Base, Qt::white);
+        pausePalette.setColor(group, QPalette::Text, Qt::black);
+    }
+    chkPause->setPalette(pausePalette);
     frame::MoveTwips(chkPause, 120, 744);
     chkPause->adjustSize();
     connect(chkPause, &QCheckBox::toggled, this, &Orbitary::pauseClicked);
@@ -311,6 +322,16 @@ bool Orbitary::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void Orbitary::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    // Restored, the window comes back whole on the screen, not at the size it was
+    // maximised from.
+    if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized)
+        frame::FitRestoredMainWindow(this);
 }
 
 void Orbitary::closeEvent(QCloseEvent* event)

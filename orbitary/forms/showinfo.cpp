@@ -148,7 +148,7 @@ QWidget* ShowInfo::buildPlanetsTab()
     // Wide enough for the longest line, the area of an outer planet's orbit.
     lstPlanetInfo->setMinimumWidth(
         lstPlanetInfo->fontMetrics().horizontalAdvance(
-            QStringLiteral("Total Area of Planet's Orbit (millions of km\u00B2): 63526729.4")) +
+            QStringLiteral("Total Area of Planet's Orbit (millions of km\u00B2): 104845208.0")) +
         lstPlanetInfo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
     lstPlanetInfo->setMinimumHeight(lstPlanetInfo->fontMetrics().lineSpacing() * 18);
 

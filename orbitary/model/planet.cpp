@@ -54,8 +54,9 @@ void clsPlanet::ShowImg()
 
 float clsPlanet::PlanetRadiusAt(float t) const
 {
+    // W is the longitude of perihelion, as the tables give it: the distance is least there.
     const double e = record_.e;
-    return static_cast<float>(record_.A * (1.0 - e * e) / (1.0 - e * std::cos(static_cast<double>(t) - record_.W)));
+    return static_cast<float>(record_.A * (1.0 - e * e) / (1.0 + e * std::cos(static_cast<double>(t) - record_.W)));
 }
 
 OrbitPoint clsPlanet::PlanetPosition(float r, float t) const
@@ -96,8 +97,10 @@ void clsPlanet::StepOne()
     const ProjectedPointRecord pp = state().ProjectedPoint;
 
     float next = static_cast<float>(t - std::floor(t / TwoPi) * TwoPi);
-    // Keep [0, 2 pi) also where the division rounds across a whole turn.
+    // Keep [0, 2 pi) also where the division rounds across a whole turn, and where a step
+    // is so long that the product misses by turns: then the exact remainder.
     if (next < 0.0f) next = static_cast<float>(next + TwoPi);
+    if (!(next >= 0.0f)) next = static_cast<float>(std::fmod(std::fmod(static_cast<double>(t), TwoPi) + TwoPi, TwoPi));
     if (static_cast<double>(next) >= TwoPi) next = 0.0f;
     theta = next;
 

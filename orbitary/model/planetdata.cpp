@@ -9,32 +9,38 @@
 #include "solar.h"
 #include "vecmath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace orbitary {
 namespace {
 
-// The built-in planets, in the data file's units (degrees, days).
+// The built-in planets, in the data file's units (degrees, days). A is the mean of the
+// greatest and least distances that the information window states for the planet; the
+// area is that of the ellipse, so that each orbit closes in its period.
 struct BuiltInPlanet {
     const char* name;
     frame::ColorRef color;
-    double A, e, I, Asc, W, Area, PeriodDays, StartLongDegrees;
+    double A, e, I, Asc, W, PeriodDays, StartLongDegrees;
 };
 
 constexpr double dms(double degrees, double minutes, double seconds) { return degrees + minutes / 60.0 + seconds / 3600.0; }
 
 const BuiltInPlanet BuiltInPlanetData[9] = {
-    {"Mercury", frame::RGB(128, 128, 128), 49.048723, 0.205635, 7.0049, 48.284, 77.394, 7396.448822, 87.969, dms(11, 14, 44.6)},
-    {"Venus", frame::RGB(128, 128, 0), 109.151896, 0.006756, 3.3947, 76.644, 131.44, 37428.50919, 224.701, dms(1, 26, 33.2)},
-    {"Earth", frame::RGB(0, 255, 255), 147.145646, 0.016756, 0, 0, 102.85, 68011.71548, 365.0, 96.9842},
-    {"Mars", frame::RGB(255, 0, 0), 194.218055, 0.093323, 1.8497, 49.529, 335.959, 1.179857658e5, 686.98, dms(304, 49, 15.5)},
-    {"Jupiter", frame::RGB(128, 128, 0), 802.37218, 0.048418, 1.3048, 100.437, 15.682, 2.020188714e6, 4332.59, dms(267, 19, 6.7)},
-    {"Saturn", frame::RGB(255, 255, 0), 1444.452517, 0.052353, 2.4856, 113.597, 90.609, 6.545765319e6, 10759.2, dms(354, 49, 17.8)},
-    {"Uranus", frame::RGB(0, 0, 255), 3032.857174, 0.0472639, 0.7733, 74.072, 176.633, 2.886477439e7, 30684.8, dms(300, 16, 29.1)},
-    {"Neptune", frame::RGB(0, 0, 128), 4496.87492, 0.008309, 1.7702, 131.733, 2.46, 6.352672937e7, 60190.5, dms(295, 8, 37.3)},
-    {"Pluto", frame::RGB(128, 0, 128), 3611.489398, 0.254018, 17.1199, 110.335, 224.662, 3.963132758e7, 90465, dms(240, 44, 33.5)},
+    {"Mercury", frame::RGB(128, 128, 128), 57.8, 0.205635, 7.0049, 48.284, 77.394, 87.969, dms(11, 14, 44.6)},
+    {"Venus", frame::RGB(128, 128, 0), 108.6, 0.006756, 3.3947, 76.644, 131.44, 224.701, dms(1, 26, 33.2)},
+    {"Earth", frame::RGB(0, 255, 255), 149.3, 0.016756, 0, 0, 102.85, 365.0, 96.9842},
+    {"Mars", frame::RGB(255, 0, 0), 227.7, 0.093323, 1.8497, 49.529, 335.959, 686.98, dms(304, 49, 15.5)},
+    {"Jupiter", frame::RGB(128, 128, 0), 778.1, 0.048418, 1.3048, 100.437, 15.682, 4332.59, dms(267, 19, 6.7)},
+    {"Saturn", frame::RGB(255, 255, 0), 1430.7, 0.052353, 2.4856, 113.597, 90.609, 10759.2, dms(354, 49, 17.8)},
+    {"Uranus", frame::RGB(0, 0, 255), 2872.7, 0.0472639, 0.7733, 74.072, 176.633, 30684.8, dms(300, 16, 29.1)},
+    {"Neptune", frame::RGB(0, 0, 128), 4498.15, 0.008309, 1.7702, 131.733, 2.46, 60190.5, dms(295, 8, 37.3)},
+    {"Pluto", frame::RGB(128, 0, 128), 5874.1, 0.254018, 17.1199, 110.335, 224.662, 90465, dms(240, 44, 33.5)},
 };
+
+// The largest side a window can have, in pixels: the scale must stay a number at any size.
+constexpr double LargestWindowSide = 32767.0;
 
 // A value that goes into a Single: nothing when it does not fit.
 std::optional<float> toSingle(double value)
@@ -168,8 +174,11 @@ bool clsSolar::LoadDataFile(const QString& From, QString& tempFile)
                                    Period = toSingle(values[6] / 365.0),
                                    StartLong = toSingle(values[7] * vecmath::DegToRad);
         if (!A || !e || !I || !Asc || !W || !Area || !Period || !StartLong) return false;
-        // The distance divides by A and by 1 - e cos; the step and the date jump by the period.
-        if (!(*A > 0.0f) || !(*e < 1.0f) || *Period == 0.0f) return false;
+        // The distance divides by 1 + e cos, which only |e| < 1 keeps from 0, and the step by
+        // the distance; the step and the date jump divide by the period.
+        if (!(*A > 0.0f) || !(std::fabs(*e) < 1.0f) || *Period == 0.0f) return false;
+        // The far end of the orbit is a distance the planet reaches.
+        if (!toSingle(static_cast<double>(*A) * (1.0 + std::fabs(static_cast<double>(*e))))) return false;
         const double periodDays = frame::RoundHalfEven(static_cast<double>(*Period) * 365.0);
         if (periodDays == 0.0 || !frame::ToInt32(periodDays)) return false;
         const std::optional<float> rate = toSingle(static_cast<double>(*Area) / static_cast<double>(*Period));
@@ -197,9 +206,31 @@ bool clsSolar::LoadDataFile(const QString& From, QString& tempFile)
     }
     NViews = static_cast<int16_t>(views_.size());
     if (NViews == 0) return false;
+    if (!steppable()) return false;
 
     NewView();
     frame::RemoveFile(tempFile);
+    return true;
+}
+
+bool clsSolar::steppable() const
+{
+    for (int16_t v = 1; v <= NViews; ++v) {
+        if (!toSingle(ScaleFor(LargestWindowSide, ViewExtent(v)))) return false;
+    }
+    for (int16_t i = 1; i <= NPlanets; ++i) {
+        int16_t steps = 0;
+        for (const ViewEntry& view : views_)
+            if (view.First <= i && i <= view.Last && view.Steps > steps) steps = view.Steps;
+        if (steps == 0) continue;  // in no view: never stepped
+        const clsPlanet& p = *Planet(i);
+        const PlanetRecord& r = p.record();
+        // The planet moves fastest where it is nearest the Sun: at W, or opposite it when
+        // e is negative. The step starts from the starting longitude or from within a turn.
+        const double from = std::max(std::fabs(static_cast<double>(r.StartLong)), 2.0 * vecmath::Pi);
+        for (const float nearest : {r.W, static_cast<float>(r.W + vecmath::Pi)})
+            if (!toSingle(from + std::fabs(p.ThetaPrime(nearest)) / 365.0 * steps)) return false;
+    }
     return true;
 }
 
@@ -229,7 +260,7 @@ void clsSolar::LoadBuiltInData()
         r.I = static_cast<float>(b.I * vecmath::DegToRad);
         r.Asc = static_cast<float>(b.Asc * vecmath::DegToRad);
         r.W = static_cast<float>(b.W * vecmath::DegToRad);
-        r.Area = static_cast<float>(b.Area);
+        r.Area = static_cast<float>(vecmath::Pi * b.A * b.A * std::sqrt(1.0 - b.e * b.e));
         r.Period = static_cast<float>(b.PeriodDays / 365.0);
         r.Rate = r.Area / r.Period;
         r.StartLong = static_cast<float>(b.StartLongDegrees * vecmath::DegToRad);

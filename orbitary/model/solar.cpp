@@ -231,12 +231,13 @@ void clsSolar::StepMulti(int32_t n)
         if (!p) continue;
         p->GetPlanetData();
         const double yearDays = static_cast<double>(state().PlanetExchange.Period) * 365.0;
+        // A planet whose period rounds to no day has no revolutions to skip.
         const double rounded = frame::RoundHalfEven(yearDays);
-        // Whole revolutions are skipped; a planet whose period rounds to no day has none.
         if (!(std::fabs(rounded) >= 1.0) || std::fabs(rounded) > 2147483647.0) continue;
-        const int64_t N = static_cast<int64_t>(rounded);
-        const double calls = n > 0 ? static_cast<double>(days % N) / s
-                                   : (yearDays - static_cast<double>(days % N)) / s;
+        // Whole revolutions are skipped by their own length, not by a whole number of days:
+        // each rounded-off fraction would leave the planet behind where time running puts it.
+        const double rest = std::fmod(static_cast<double>(days), yearDays);
+        const double calls = n > 0 ? rest / s : (yearDays - rest) / s;
         const double count = frame::RoundHalfEven(calls);
         for (double k = 0; k < count; ++k) p->StepOne();
     }
@@ -324,18 +325,32 @@ void clsSolar::Projection(float x, float y, float z) const
     }
 }
 
-void clsSolar::CalcRatio()
+float clsSolar::ViewExtent(int16_t v) const
 {
     float largest = 0.0f;
-    for (int16_t i = GetViewL(View); i <= GetViewU(View); ++i) {
+    for (int16_t i = GetViewL(v); i <= GetViewU(v); ++i) {
         if (const clsPlanet* p = Planet(i)) {
             p->GetPlanetData();
-            if (state().PlanetExchange.A > largest) largest = state().PlanetExchange.A;
+            const PlanetRecord& r = state().PlanetExchange;
+            // The far end of the orbit; a negative e puts it on the other side, as far out.
+            const float far = r.A * (1.0f + std::fabs(r.e));
+            if (far > largest) largest = far;
         }
     }
+    return largest;
+}
+
+double clsSolar::ScaleFor(double side, float extent)
+{
+    return side / (2.12 * static_cast<double>(extent));
+}
+
+void clsSolar::CalcRatio()
+{
+    const float largest = ViewExtent(View);
     const frame::Canvas& canvas = host_.Surface();
     const double s = std::min(static_cast<double>(canvas.ScaleWidth()), -static_cast<double>(canvas.ScaleHeight()));
-    if (largest > 0.0f) state().PixelsPerUnit = static_cast<float>(s / (2.12 * largest));
+    if (largest > 0.0f) state().PixelsPerUnit = static_cast<float>(ScaleFor(s, largest));
 }
 
 void clsSolar::ChangeVP(float x, float y, float z)

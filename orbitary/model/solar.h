@@ -95,7 +95,12 @@ public:
     void ChangeVP(float x, float y, float z);
     void MoveVP(float x, float y);
     void Projection(float x, float y, float z) const;
+    // Fits the current view's largest orbit, far end included, into the window.
     void CalcRatio();
+    // The farthest a planet of view v goes from the Sun: the largest A (1 + |e|).
+    float ViewExtent(int16_t v) const;
+    // Pixels per unit that put a distance of extent 1.06 times within half the side.
+    static double ScaleFor(double side, float extent);
     void ClearOrbitary();
     // Rows 1..3: d toward the viewpoint, e1 the screen's x axis, e2 its y axis.
     const vecmath::Matrix& ViewMatrix() const { return viewMatrix_; }
@@ -112,6 +117,9 @@ private:
     void LoadBuiltInData();
     bool LoadDataFile(const QString& From, QString& tempFile);
     void RefuseDataFile(const QString& From, const QString& tempFile);
+    // Every view has a scale and every planet a finite step at the largest days per
+    // tick of the views that hold it.
+    bool steppable() const;
     void ClearPlanets();
     void BuildViewMatrix();
     const ViewEntry* ViewAt(int16_t v) const;

@@ -12,7 +12,7 @@ struct PlanetRecord {
     float e = 0.0f;          // eccentricity
     float I = 0.0f;          // inclination of the orbit plane
     float Asc = 0.0f;        // longitude of the ascending node
-    float W = 0.0f;          // longitude of greatest distance from the Sun
+    float W = 0.0f;          // longitude of perihelion, the least distance from the Sun
     float Area = 0.0f;       // area enclosed by the orbit
     float Period = 0.0f;     // orbital period
     float Rate = 0.0f;       // Area / Period

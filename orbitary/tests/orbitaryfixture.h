@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -214,6 +215,9 @@ struct MainWindowFixture {
         window = std::make_unique<Orbitary>();
         window->setWindowState(Qt::WindowNoState);
         window->show();
+        // The restore settles (the window fitted to the screen) before the test sizes it.
+        if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the main window was not shown");
+        QCoreApplication::processEvents();
         resizeClient(client);
         window->CreateSystem();
     }

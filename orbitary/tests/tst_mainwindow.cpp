@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -102,6 +105,59 @@ private slots:
         QVERIFY(w.timerOrbitary->Enabled());
     }
 
+    // Ticked, the Pause box shows a tick, dark marks within its white box; cleared, the box
+    // is white throughout. The caption is light on the black sky.
+    void pauseBoxShowsItsTick()
+    {
+        MainWindowFixture f;
+        QCheckBox* box = f.window->chkPause;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect inside = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).adjusted(2, 2, -2, -2);
+        QVERIFY(inside.width() > 3 && inside.height() > 3);
+        const auto count = [](const QImage& image, const QRect& area, auto&& is) {
+            int n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) n += is(image.pixelColor(x, y)) ? 1 : 0;
+            return n;
+        };
+        const auto dark = [](const QColor& c) { return c.lightness() < 100; };
+        const auto white = [](const QColor& c) { return c == QColor(Qt::white); };
+
+        box->setChecked(false);
+        const QImage clear = box->grab().toImage();
+        QCOMPARE(count(clear, inside, dark), 0);
+        QVERIFY(count(clear, inside, white) > inside.width() * inside.height() / 2);
+
+        box->setChecked(true);
+        const QImage ticked = box->grab().toImage();
+        QVERIFY2(count(ticked, inside, dark) >= 4, "no tick in the box");
+        QVERIFY(count(ticked, inside, white) > 0);
+
+        const QRect caption(inside.right() + 4, 0, box->width() - inside.right() - 4, box->height());
+        QVERIFY(count(ticked, caption, [](const QColor& c) { return c.lightness() > 200; }) > 0);
+        QCOMPARE(ticked.pixelColor(box->width() - 1, box->height() - 1), QColor(Qt::black));
+    }
+
+    // Restored from maximised, the window is a normal one within the screen's usable area,
+    // not the size it was maximised from; maximised again, it fills the area.
+    void restoredWindowFitsTheScreen()
+    {
+        MainWindowFixture f;
+        Orbitary& w = *f.window;
+        const QRect area = w.screen()->availableGeometry();
+        w.setGeometry(area);
+        w.showMaximized();
+        QCoreApplication::processEvents();
+        w.showNormal();
+        QCoreApplication::processEvents();
+        QVERIFY(!w.isMaximized());
+        QVERIFY(area.contains(w.frameGeometry()));
+        QVERIFY(w.width() < area.width() && w.height() < area.height());
+        // The sky follows the new size.
+        QCOMPARE(w.Surface().PixelSize(), w.picOrbitary->size());
+    }
+
     void mouseTurnKeepsThePauseState_data()
     {
         QTest::addColumn<bool>("paused");
@@ -168,7 +224,7 @@ private slots:
         QCOMPARE(f.solar().VP_Z(), z);
         QCOMPARE(w.lblViewpoint->text(), label);
         // Tall: the scale follows the width.
-        QCOMPARE(state().PixelsPerUnit, static_cast<float>(600 / (2.12 * 194.218055f)));
+        QCOMPARE(state().PixelsPerUnit, static_cast<float>(600 / (2.12 * (227.7f * (1.0f + 0.093323f)))));
         QVERIFY(state().PixelsPerUnit != ratio);
         QCOMPARE(w.Surface().ScaleLeft(), -300.0f);
         QCOMPARE(w.Surface().ScaleTop(), 450.0f);
@@ -191,8 +247,13 @@ private slots:
         w.mnuPlanetsView[2]->trigger();  // again: still checked, date back to the start
         QVERIFY(w.mnuPlanetsView[2]->isChecked());
         QCOMPARE(w.lblCurrentDate->text(), QStringLiteral("1/0/1996"));
-        QVERIFY(!w.img(1)->isVisible());
-        QVERIFY(w.img(5)->isVisible());
+        // The outer planets show (one may stand behind the Sun's picture), the inner not.
+        int outerShown = 0;
+        for (int16_t k = 1; k <= 9; ++k) {
+            if (k <= 4) QVERIFY(!w.img(k)->isVisible());
+            else outerShown += w.img(k)->isVisible() ? 1 : 0;
+        }
+        QVERIFY(outerShown >= 4);
     }
 
     // A data set of many views replaced by one of two leaves two items, not the extras.

@@ -56,14 +56,14 @@ private slots:
         QTest::addColumn<float>("Asc");
         QTest::addColumn<float>("W");
         QTest::newRow("circle") << 100.0f << 0.0f << 0.0f << 0.0f << 0.0f;
-        QTest::newRow("flat ellipse") << 147.145646f << 0.016756f << 0.0f << 0.0f << float(102.85 * Deg);
-        QTest::newRow("inclined ellipse") << 49.048723f << 0.205635f << float(7.0049 * Deg) << float(48.284 * Deg)
+        QTest::newRow("flat ellipse") << 149.3f << 0.016756f << 0.0f << 0.0f << float(102.85 * Deg);
+        QTest::newRow("inclined ellipse") << 57.8f << 0.205635f << float(7.0049 * Deg) << float(48.284 * Deg)
                                           << float(77.394 * Deg);
-        QTest::newRow("steep comet") << 331.4f << 0.847f << float(80 * Deg) << float(334.57 * Deg) << float(341.1 * Deg);
+        QTest::newRow("steep comet") << 331.4f << 0.847f << float(80 * Deg) << float(334.57 * Deg) << float(161.1 * Deg);
     }
 
     // The polygon has 63 points from t = 0 to 6.2; every point lies at r(t) from the Sun in
-    // the direction t, and the distance is largest, A(1 + e), at W.
+    // the direction t, and the distance is least, A(1 - e), at W, the perihelion.
     void orbitShape()
     {
         QFETCH(float, A);
@@ -75,8 +75,10 @@ private slots:
         clsPlanet p(*solar);
         p.SetPlanetData();
         QCOMPARE(p.orbitPoints().size(), std::size_t(63));
-        QCOMPARE(p.PlanetRadiusAt(W), A * (1 + e));
-        QVERIFY(qAbs(p.PlanetRadiusAt(static_cast<float>(W + 3.14159254358979)) - A * (1 - e)) < A * 1e-6f);
+        QCOMPARE(p.PlanetRadiusAt(W), A * (1 - e));
+        QVERIFY(qAbs(p.PlanetRadiusAt(static_cast<float>(W + 3.14159254358979)) - A * (1 + e)) < A * 1e-6f);
+        // A quarter of a turn past W the planet is at the ellipse's semi-latus rectum.
+        QVERIFY(qAbs(p.PlanetRadiusAt(static_cast<float>(W + 3.14159254358979 / 2)) - A * (1 - e * e)) < A * 1e-5f);
         float t = 0.0f;
         for (const OrbitPoint& q : p.orbitPoints()) {
             const double r = p.PlanetRadiusAt(t);

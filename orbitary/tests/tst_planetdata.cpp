@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace orbitary;
 using namespace orbitary::testing;
@@ -20,6 +21,31 @@ QByteArray replaced(QByteArray body, const QByteArray& from, const QByteArray& t
 {
     Q_ASSERT(body.contains(from));
     return body.replace(from, to);
+}
+
+// The body with one key of planet n set to a new value.
+QByteArray withKey(QByteArray body, int n, const QByteArray& key, const QByteArray& value)
+{
+    const qsizetype section = body.indexOf("[Planet " + QByteArray::number(n) + "]");
+    const qsizetype at = body.indexOf("\r\n" + key + "=", section) + 2;
+    Q_ASSERT(section >= 0 && at >= 2);
+    const qsizetype end = body.indexOf("\r\n", at);
+    return body.replace(at, end - at, key + "=" + value);
+}
+
+// The small set with planet 1 so near the Sun and so fast that one tick of a view of
+// 32767 days overflows its longitude while 32766 days still fit: it moves
+// FLT_MAX / 32766.5 radians a day (its distance 1E-15, its period one year), and planet
+// 2 joins it in a view of the given days per tick.
+QByteArray fastPlanetBody(int daysPerTick)
+{
+    const double r = static_cast<double>(1e-15f);
+    const double area = std::numeric_limits<float>::max() / 32766.5 * 365.0 * r * r / 2.0;
+    QByteArray body = smallDataBody();
+    for (const auto& [key, value] : {std::pair<QByteArray, QByteArray>{"A", "1E-15"}, {"e", "0"}, {"Period", "365"},
+                                     {"Area", QByteArray::number(area, 'g', 17)}})
+        body = withKey(body, 1, key, value);
+    return replaced(body, "View2=Outer by the month,2,2,30", "View2=Fast,1,2," + QByteArray::number(daysPerTick));
 }
 
 }  // namespace
@@ -73,6 +99,18 @@ private slots:
         const float start = earth->theta;
         for (int d = 0; d < 365; ++d) earth->StepOne();
         QVERIFY(qAbs(std::remainder(double(earth->theta) - start, 6.28318508717958)) < 1e-4);
+
+        // Its four planets have the built-in planets' orbits, which only start elsewhere.
+        PlanetRecord fromFile[5];
+        for (int16_t i = 1; i <= 4; ++i) fromFile[i] = solar->Planet(i)->record();
+        solar->LoadPlanetData(QStringLiteral("Default"));
+        for (int16_t i = 1; i <= 4; ++i) {
+            const PlanetRecord& b = solar->Planet(i)->record();
+            const PlanetRecord& x = fromFile[i];
+            const QByteArray name = solar->GetPlanetName(i).toLatin1();
+            QVERIFY2(x.A == b.A && x.e == b.e && x.I == b.I && x.Asc == b.Asc && x.W == b.W, name);
+            QVERIFY2(qAbs(x.Area - b.Area) < b.Area * 1e-6 && qAbs(x.Period - b.Period) < 1e-6f, name);
+        }
     }
 
     void refused_data()
@@ -96,6 +134,14 @@ private slots:
         row("A not a number", replaced(body, "A=100\r\n", "A=far\r\n"));
         row("e 1", replaced(body, "e=0.1\r\n", "e=1\r\n"));
         row("e above 1", replaced(body, "e=0.1\r\n", "e=1.5\r\n"));
+        row("e -1", replaced(body, "e=0.1\r\n", "e=-1\r\n"));
+        row("e -255", replaced(body, "e=0.1\r\n", "e=-255\r\n"));
+        row("A 1E-45: the step overflows", replaced(body, "A=100\r\n", "A=1E-45\r\n"));
+        row("A 1E-37 with area 0, alone in a view: the scale overflows",
+            replaced(withKey(withKey(body, 1, "A", "1E-37"), 1, "Area", "0"), "View2=Outer by the month,2,2,30",
+                     "View2=Inner alone,1,1,1"));
+        row("a step that overflows only at 32767 days per tick", fastPlanetBody(32767));
+        row("a distance beyond a single", withKey(withKey(body, 1, "A", "3E+38"), 1, "e", "0.5"));
         row("period 0", replaced(body, "Period=88\r\n", "Period=0\r\n"));
         row("period rounding to no day", replaced(body, "Period=88\r\n", "Period=0.4\r\n"));
         row("number beyond a single", replaced(body, "A=100\r\n", "A=1E+39\r\n"));
@@ -165,6 +211,50 @@ private slots:
         QVERIFY2(tempFiles(env->folder.path()).isEmpty(), qPrintable(tempFiles(env->folder.path()).join(' ')));
         // The refused data set leaves no picture beyond the built-in ones.
         for (auto it = host->pictures.cbegin(); it != host->pictures.cend(); ++it) QVERIFY(it.key() <= 9);
+    }
+
+    // Files at the edges of what can be stepped load, and what they show stays a number
+    // and the longitudes within one turn, in every view, ticking and jumping.
+    void edgesLoadAndStayFinite_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray body = smallDataBody();
+        QTest::newRow("the fast planet at 32766 days per tick") << fastPlanetBody(32766);
+        QTest::newRow("e just below 1") << replaced(body, "e=0.1\r\n", "e=0.999\r\n");
+        QTest::newRow("e just above -1") << replaced(body, "e=0.1\r\n", "e=-0.999\r\n");
+        QTest::newRow("A 1E-30 with area 0") << withKey(withKey(body, 1, "A", "1E-30"), 1, "Area", "0");
+        QTest::newRow("A 1E+36") << withKey(body, 1, "A", "1E+36");
+    }
+
+    void edgesLoadAndStayFinite()
+    {
+        QFETCH(QByteArray, body);
+        const QString path = writeDataFile(env->folder, QStringLiteral("EDGE.ORB"), body);
+        frame::WriteIniString(QStringLiteral("Orbitary"), QStringLiteral("DataSource"), path, OrbitaryIniPath());
+        host = std::make_unique<FakeHost>();
+        solar = std::make_unique<clsSolar>(*host);
+        // The author's message, no refusal.
+        QVERIFY2(env->dialogs.messages.size() == 1, qPrintable(env->dialogs.messages.last().prompt));
+        QCOMPARE(solar->NPlanets, int16_t(2));
+        const auto check = [&](const char* when) {
+            const QString at = QString::fromLatin1(when);
+            QVERIFY2(std::isfinite(state().PixelsPerUnit) && state().PixelsPerUnit > 0.0f, qPrintable(at));
+            for (int16_t i = solar->GetViewL(solar->View); i <= solar->GetViewU(solar->View); ++i) {
+                const float theta = solar->GetPlanetLong(i);
+                QVERIFY2(theta >= 0.0f && double(theta) < 6.28318508717958, qPrintable(at + QString::number(theta)));
+                QVERIFY2(std::isfinite(solar->GetPlanetRadius(i)), qPrintable(at));
+                const FakePicture& pic = host->pictures[solar->Planet(i)->PictureElement()];
+                QVERIFY2(std::isfinite(pic.left) && std::isfinite(pic.top), qPrintable(at));
+            }
+        };
+        for (int16_t v = 1; v <= solar->NViews; ++v) {
+            solar->SetView(v);
+            check("shown");
+            for (int tick = 0; tick < 3; ++tick) solar->StepOne();
+            check("ticked");
+            solar->StepMulti(-400);
+            check("jumped");
+        }
     }
 
     // A refused file after a good one: the messages come in order, the author's first.

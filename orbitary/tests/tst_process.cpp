@@ -1,6 +1,9 @@
 // Real processes: the staged orbitary, copied into a folder whose name a shell would
 // split and expand, starts the tutorial player through Help, Tutorial; a stand-in player
-// writes down the arguments it was given. Runs its own X server, driven by xdotool.
+// writes down the arguments it was given. Runs its own X server, driven by xdotool. And
+// the main window restored under a window manager lies whole on the screen.
+
+#include "desktop.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,6 +37,36 @@ class TestProcess : public QObject {
     }
 
 private slots:
+    // Restored from maximised under a window manager, the main window is a normal window
+    // whose frame, title bar and borders included, lies inside the usable area: its title
+    // bar can be taken to drag it. Maximised and restored again, the same.
+    void restoredWindowLiesOnTheScreen()
+    {
+        frame::testing::TestDesktop desktop;
+        QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
+        QTemporaryDir dir;
+        QVERIFY(copyStaged(QStringLiteral("orbitary"), dir.path()));
+        QVERIFY(copyStaged(QStringLiteral("ORBITARY.HLP"), dir.path()));
+        desktop.start(dir.path() + QStringLiteral("/orbitary"), {}, dir.path());
+        const qulonglong id = desktop.waitForWindow(QStringLiteral("^Orbitary$"), 30000);
+        QVERIFY(id != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.isMaximized(id), 15000);
+        const QRect area = desktop.workArea();
+        for (int round = 0; round < 2; ++round) {
+            desktop.setMaximized(id, false);
+            QTRY_VERIFY_WITH_TIMEOUT(!desktop.isMaximized(id) && area.contains(desktop.frameGeometry(id)), 10000);
+            // Settled there: nothing moves it out again.
+            QTest::qWait(500);
+            const QRect frame = desktop.frameGeometry(id);
+            QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                           .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+            // A frame round the client: the window manager decorates it as a normal window.
+            QVERIFY(frame.height() > desktop.geometry(id).height());
+            desktop.setMaximized(id, true);
+            QTRY_VERIFY_WITH_TIMEOUT(desktop.isMaximized(id), 10000);
+        }
+    }
+
     void tutorialReachesThePlayer()
     {
         QTemporaryDir dir;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -111,6 +112,67 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
             QCOMPARE(d.hsbSpeed->value(), 501);
         }
+    }
+
+    // The arrow keys move the speed bar's thumb the way they point: Left toward "Fastest"
+    // at its left end, Right toward "Slowest" and "Stopped"; the other keys as a scroll
+    // bar's, a page being its large change of 10.
+    void speedBarKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Right: slower") << int(Qt::Key_Right) << 100 << 101;
+        QTest::newRow("Left: faster") << int(Qt::Key_Left) << 100 << 99;
+        QTest::newRow("Left at the fastest") << int(Qt::Key_Left) << 1 << 1;
+        QTest::newRow("Right into stopped") << int(Qt::Key_Right) << 500 << 501;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 100 << 110;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 100 << 90;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 250 << 1;
+        QTest::newRow("End") << int(Qt::Key_End) << 250 << 501;
+    }
+
+    void speedBarKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        fx->shell.interval = from;
+        Properties& d = open(Properties::TabSpeed);
+        QCOMPARE(QApplication::focusWidget(), d.hsbSpeed);
+        QTest::keyClick(d.hsbSpeed, Qt::Key(key));
+        QCOMPARE(d.hsbSpeed->value(), to);
+    }
+
+    // Tab reaches the speed bar once its tab is chosen, and comes round to it from the
+    // buttons; the bar shows that it has the keyboard.
+    void tabReachesTheSpeedBar()
+    {
+        Properties& d = open(Properties::TabViewpoint);
+        QTabBar* bar = d.sstabProperties->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(Properties::TabSpeed).center());
+        QCOMPARE(d.sstabProperties->currentIndex(), int(Properties::TabSpeed));
+        const QImage unfocused = d.hsbSpeed->grab().toImage();
+        // Shift+Tab and Tab as a user presses them, from wherever the focus went.
+        const auto press = [](Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            return QApplication::focusWidget();
+        };
+        QWidget* reached = nullptr;
+        for (int i = 0; i < 6 && reached != d.hsbSpeed; ++i) reached = press();
+        QCOMPARE(reached, d.hsbSpeed);
+        QVERIFY(d.hsbSpeed->grab().toImage() != unfocused);
+        // Round the dialog: the buttons, the tabs, and the bar again.
+        QCOMPARE(press(), d.cmdOK);
+        QCOMPARE(press(), d.cmdCancel);
+        QCOMPARE(press(), d.cmdHelp);
+        QCOMPARE(press(), bar);
+        QCOMPARE(press(), d.hsbSpeed);
+        QCOMPARE(press(Qt::ShiftModifier), bar);
+        // Back on the bar, the arrow keys still move it.
+        QCOMPARE(press(), d.hsbSpeed);
+        QTest::keyClick(d.hsbSpeed, Qt::Key_Right);
+        QCOMPARE(d.hsbSpeed->value(), 2);
     }
 
     // At 1 ms the label keeps its first caption; it changes only when the bar moves.

@@ -115,18 +115,20 @@ private slots:
                                               "Dis. from Sun (millions of km): Max. 152.1 Min.: 146.5",
                                               "Min. Distance from Earth (millions of km): NA",
                                               "Mass: 6.5 sextrillion tons",
-                                              "Lenght of Major Axis (millions of km): 147.1456",
+                                              "Lenght of Major Axis (millions of km): 149.3",
                                               "Eccentricity: 0.0168", "Inclination (degrees): 0.0000",
                                               "Longitude of Ascension Node (degrees): 0.000",
                                               "Argument of Periapsis (degrees): 102.850",
-                                              "Total Area of Planet's Orbit (millions of km\u00B2): 68011.7"};
+                                              "Total Area of Planet's Orbit (millions of km\u00B2): 70017.8"};
         QTest::newRow("Jupiter in years") << 5 << 17
                                           << QStringList{"Orbital Period (years): 11.9", "Rotational Period: 9h 56m",
                                                          "Mass (Earth = 1): 318"};
         QTest::newRow("Pluto") << 9 << 17
                                << QStringList{"Position from Sun: 9th", "Tilt of Axis (degrees): 62 24'",
                                               "Mass (Earth = 1): 0.002",
-                                              "Total Area of Planet's Orbit (millions of km\u00B2): 39631328.0"};
+                                              "Lenght of Major Axis (millions of km): 5874.1",
+                                              "Argument of Periapsis (degrees): 224.662",
+                                              "Total Area of Planet's Orbit (millions of km\u00B2): 104845208.0"};
     }
 
     void planetFacts()

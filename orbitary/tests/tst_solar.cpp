@@ -1,14 +1,41 @@
 // The planetary system: calendar, views and stepping, on the built-in data and on a
 // small data set of our own.
 
+#include "infotexts.h"
 #include "orbitaryfixture.h"
+#include "properties.h"
 
+#include <QDate>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
 
 using namespace orbitary;
 using namespace orbitary::testing;
+
+namespace {
+
+constexpr double TwoPi = 6.28318508717958;
+
+// The greatest and least distance from the Sun that the information window states.
+std::pair<double, double> factDistances(const QString& name)
+{
+    static const QRegularExpression line(QStringLiteral("^Dis\\. from Sun \\(millions of km\\): Max\\. ([0-9.]+) Min\\.: ([0-9.]+)$"));
+    for (const QString& fact : PlanetFactLines(name)) {
+        const QRegularExpressionMatch m = line.match(fact);
+        if (m.hasMatch()) return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+    }
+    return {0.0, 0.0};
+}
+
+// Days between two dates of the calendar, whose years are all Gregorian here.
+qint64 daysBetween(const CalendarDate& a, int month, int day, int year)
+{
+    return QDate(year, month, day).daysTo(QDate(a.Year, a.Month, a.Day));
+}
+
+}  // namespace
 
 class TestSolar : public QObject {
     Q_OBJECT
@@ -211,10 +238,201 @@ private slots:
         QFETCH(int, side);
         host->setSize(width, height);
         solar = std::make_unique<clsSolar>(*host);
+        // The far ends of the orbits: Pluto's outside, Mars's inside.
         solar->SetView(2);
-        QCOMPARE(state().PixelsPerUnit, static_cast<float>(side / (2.12 * 4496.87492f)));
+        QCOMPARE(state().PixelsPerUnit, static_cast<float>(side / (2.12 * (5874.1f * (1.0f + 0.254018f)))));
         solar->SetView(1);
-        QCOMPARE(state().PixelsPerUnit, static_cast<float>(side / (2.12 * 194.218055f)));
+        QCOMPARE(state().PixelsPerUnit, static_cast<float>(side / (2.12 * (227.7f * (1.0f + 0.093323f)))));
+    }
+
+    // Seen from straight above, every point of every orbit of the view lies in the window,
+    // the far ends of the eccentric ones included.
+    void orbitsFitTheWindowFromAbove_data()
+    {
+        QTest::addColumn<QByteArray>("body");  // empty: the built-in data
+        QTest::addColumn<bool>("example");     // the example data file that ships
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("outer planets, wide") << QByteArray() << false << 2 << 800 << 600;
+        QTest::newRow("outer planets, tall") << QByteArray() << false << 2 << 500 << 900;
+        QTest::newRow("inner planets") << QByteArray() << false << 1 << 800 << 600;
+        QTest::newRow("Comet Encke alone") << QByteArray() << true << 3 << 800 << 600;
+        // Planet 1 reaches farthest, on the side opposite W.
+        QTest::newRow("negative e") << smallDataBody().replace("e=0.1\r\n", "e=-0.6\r\n").replace("A=300\r\n", "A=50\r\n")
+                                    << false << 1 << 640 << 480;
+    }
+
+    void orbitsFitTheWindowFromAbove()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, example);
+        QFETCH(int, view);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        host->setSize(width, height);
+        QString source = QStringLiteral("Default");
+        if (example) source = copyExampleDataFile(env->folder);
+        if (!body.isEmpty()) source = writeDataFile(env->folder, QStringLiteral("FIT.ORB"), body);
+        frame::WriteIniString(QStringLiteral("Orbitary"), QStringLiteral("DataSource"), source, OrbitaryIniPath());
+        solar = std::make_unique<clsSolar>(*host);
+        QCOMPARE(ReadDataSource(), source);
+        solar->SetView(static_cast<int16_t>(view));
+        solar->ChangeVP(0.01f, 0.01f, 5.0f);  // the settings dialog's Top View
+        const double k = state().PixelsPerUnit;
+        double reach = 0.0;
+        for (int16_t i = solar->GetViewL(solar->View); i <= solar->GetViewU(solar->View); ++i) {
+            for (const OrbitPoint& q : solar->Planet(i)->orbitPoints()) {
+                solar->Projection(q.x, q.y, q.z);
+                const ProjectedPointRecord p = state().ProjectedPoint;
+                QVERIFY2(std::fabs(k * p.u) <= width / 2.0 && std::fabs(k * p.v) <= height / 2.0,
+                         qPrintable(solar->GetPlanetName(i) + QStringLiteral(" at ") + QString::number(k * p.u) +
+                                    QLatin1Char(',') + QString::number(k * p.v)));
+                reach = std::max(reach, std::hypot(k * p.u, k * p.v));
+            }
+        }
+        // The scale is no smaller than it must be: the largest orbit still fills the window.
+        QVERIFY2(reach > std::min(width, height) / 2.0 * 0.85, qPrintable(QString::number(reach)));
+    }
+
+    // Stepped day by day, the Earth is nearest the Sun in early January and farthest in
+    // early July, every year.
+    void earthNearestInJanuaryFarthestInJuly()
+    {
+        solar = std::make_unique<clsSolar>(*host);
+        QCOMPARE(solar->ViewsSteps(solar->View), int16_t(1));
+        struct Extremes {
+            float least = 1e30f, greatest = 0.0f;
+            CalendarDate nearest, farthest;
+        };
+        QMap<int32_t, Extremes> years;
+        for (;;) {
+            solar->StepOne();
+            if (solar->CurDateY() >= 2000) break;
+            const float r = solar->GetPlanetRadius(3);
+            Extremes& y = years[solar->CurDateY()];
+            if (r < y.least) {
+                y.least = r;
+                y.nearest = solar->CurrentDate();
+            }
+            if (r > y.greatest) {
+                y.greatest = r;
+                y.farthest = solar->CurrentDate();
+            }
+        }
+        QCOMPARE(years.size(), 4);
+        for (auto it = years.cbegin(); it != years.cend(); ++it) {
+            const qint64 fromJanuary3 = daysBetween(it->nearest, 1, 3, it.key());
+            const qint64 fromJuly4 = daysBetween(it->farthest, 7, 4, it.key());
+            QVERIFY2(std::abs(fromJanuary3) <= 10, qPrintable(QStringLiteral("%1: nearest %2 days from 3 January")
+                                                                 .arg(it.key()).arg(fromJanuary3)));
+            QVERIFY2(std::abs(fromJuly4) <= 10, qPrintable(QStringLiteral("%1: farthest %2 days from 4 July")
+                                                              .arg(it.key()).arg(fromJuly4)));
+        }
+    }
+
+    // Over one period of daily steps each built-in planet keeps to the greatest and least
+    // distances that its fact line states, within 1 %, and reaches both.
+    void distancesKeepToTheFacts()
+    {
+        solar = std::make_unique<clsSolar>(*host);
+        QCOMPARE(solar->ViewsSteps(solar->View), int16_t(1));
+        for (int16_t i = 1; i <= 9; ++i) {
+            clsPlanet* p = solar->Planet(i);
+            const auto [factMax, factMin] = factDistances(p->Name);
+            QVERIFY2(factMax > 0.0 && factMin > 0.0, qPrintable(p->Name));
+            const int days = static_cast<int>(std::lround(p->record().Period * 365.0));
+            double least = p->radius(), greatest = p->radius();
+            for (int d = 0; d < days; ++d) {
+                p->StepOne();
+                least = std::min(least, double(p->radius()));
+                greatest = std::max(greatest, double(p->radius()));
+            }
+            const QString got = p->Name + QStringLiteral(": %1 to %2 against %3 to %4").arg(least).arg(greatest).arg(factMin).arg(factMax);
+            QVERIFY2(least >= factMin * 0.99 && greatest <= factMax * 1.01, qPrintable(got));
+            QVERIFY2(least <= factMin * 1.01 && greatest >= factMax * 0.99, qPrintable(got));
+        }
+    }
+
+    // Pluto, stepped day by day, comes inside Neptune's orbit for some years around each
+    // perihelion and at no other time (the real one was from 1979 to 1999).
+    void plutoInsideNeptuneAroundPerihelion()
+    {
+        solar = std::make_unique<clsSolar>(*host);
+        clsPlanet* pluto = solar->Planet(9);
+        QCOMPARE(pluto->Name, QStringLiteral("Pluto"));
+        const float neptune = solar->Planet(8)->record().A;
+        const double period = pluto->record().Period * 365.0;
+        // One period and a little more from the start in 1996, so that a whole stretch
+        // inside Neptune's orbit lies among the days stepped.
+        const int days = static_cast<int>(period) + 40 * 365;
+        std::vector<float> r(static_cast<std::size_t>(days));
+        for (int d = 0; d < days; ++d) {
+            pluto->StepOne();
+            r[static_cast<std::size_t>(d)] = pluto->radius();
+        }
+        const auto nearest = std::min_element(r.begin(), r.end()) - r.begin();
+        const double fifteenYears = 15 * 365.25;
+        int inside = 0, insideAroundNearest = 0;
+        for (int d = 0; d < days; ++d) {
+            if (r[static_cast<std::size_t>(d)] >= neptune) continue;
+            ++inside;
+            // The perihelia lie a period apart.
+            const double fromPerihelion = std::fabs(std::remainder(d - double(nearest), period));
+            QVERIFY2(fromPerihelion <= fifteenYears,
+                     qPrintable(QStringLiteral("day %1 inside, %2 days from a perihelion").arg(d).arg(fromPerihelion)));
+            if (std::abs(d - nearest) <= fifteenYears) ++insideAroundNearest;
+        }
+        QVERIFY(inside > 0);
+        // Some years on either side of the perihelion.
+        QVERIFY2(insideAroundNearest > 2 * 5 * 365, qPrintable(QString::number(insideAroundNearest)));
+        // The model's perihelion before the start falls in 1989, as the real one did.
+        const double previous = double(nearest) - period;
+        QVERIFY2(previous > -9 * 365.25 && previous < -5 * 365.25, qPrintable(QString::number(previous)));
+    }
+
+    // A jump to 1/1/2026 puts every planet where running time day by day puts it, to within
+    // the motion of half a tick: whole revolutions are skipped by their real length, and
+    // only the rest's rounding to whole ticks is left.
+    void goToDateLandsWhereTimeRuns()
+    {
+        // The built-in planets at their starting date, all in one view of one day a tick.
+        solar = std::make_unique<clsSolar>(*host);
+        QByteArray body = "[Orbitary Planetary Data File]\r\nDate=1/0/1996\r\nCreatedBy=a test\r\nNPlanets=9\r\n";
+        const auto number = [](double v) { return QByteArray::number(v, 'g', 17); };
+        for (int16_t i = 1; i <= 9; ++i) {
+            const PlanetRecord r = solar->Planet(i)->record();
+            body += "[Planet " + QByteArray::number(i) + "]\r\nName=" + solar->GetPlanetName(i).toLatin1() +
+                    "\r\nColor=(255,255,255)\r\nIcon=" + QByteArray::number(200 + i) + "\r\nA=" + number(r.A) +
+                    "\r\ne=" + number(r.e) + "\r\nI=" + number(r.I * vecmath::RadToDeg) + "\r\nAsc=" +
+                    number(r.Asc * vecmath::RadToDeg) + "\r\nW=" + number(r.W * vecmath::RadToDeg) + "\r\nArea=" +
+                    number(r.Area) + "\r\nPeriod=" + number(r.Period * 365.0) + "\r\nStartLong=" +
+                    number(r.StartLong * vecmath::RadToDeg) + "\r\n";
+        }
+        body += "[Views]\r\nView1=All,1,9,1\r\n";
+        solar.reset();
+        load(body, 9);
+
+        int32_t days = 0;
+        while (solar->CurrentDate() != CalendarDate{1, 1, 2026}) {
+            solar->StepOne();
+            ++days;
+        }
+        QCOMPARE(days, Properties::DayNumber(1, 1, 2026) - Properties::DayNumber(1, 0, 1996));
+        float running[10] = {};
+        for (int16_t i = 1; i <= 9; ++i) running[i] = solar->GetPlanetLong(i);
+
+        solar->SetView(1);
+        solar->StepMulti(days);
+        QCOMPARE(host->dateLabel, QStringLiteral("1/1/2026"));
+        for (int16_t i = 1; i <= 9; ++i) {
+            const clsPlanet* p = solar->Planet(i);
+            const double apart = std::fabs(std::remainder(double(p->theta) - running[i], TwoPi));
+            const double halfATick = p->ThetaPrime(p->theta) / 365.0 * solar->ViewsSteps(solar->View) / 2.0;
+            QVERIFY2(apart <= halfATick, qPrintable(p->Name + QStringLiteral(": %1 degrees apart, half a tick is %2")
+                                                                 .arg(apart * vecmath::RadToDeg)
+                                                                 .arg(halfATick * vecmath::RadToDeg)));
+        }
     }
 
 private:
@@ -227,12 +445,12 @@ private:
         load(body);
     }
     void loadSmallSet() { load(smallDataBody()); }
-    void load(const QByteArray& body)
+    void load(const QByteArray& body, int planets = 2)
     {
         const QString path = writeDataFile(env->folder, QStringLiteral("SMALL.ORB"), body);
         frame::WriteIniString(QStringLiteral("Orbitary"), QStringLiteral("DataSource"), path, OrbitaryIniPath());
         solar = std::make_unique<clsSolar>(*host);
-        QCOMPARE(solar->NPlanets, int16_t(2));
+        QCOMPARE(solar->NPlanets, int16_t(planets));
         env->dialogs.messages.clear();
     }
 

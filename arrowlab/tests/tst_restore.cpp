@@ -1,0 +1,72 @@
+// Real processes: the staged arrowlab under a window manager, restored from maximised and
+// kept restored when it asks: a normal window whose frame lies whole on the screen; and,
+// not kept, maximised again.
+
+#include "desktop.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestRestore : public QObject {
+    Q_OBJECT
+
+    static bool copyStaged(const QString& name, const QString& folder)
+    {
+        const QString from = QStringLiteral(SET_STAGE_DIR "/arrowlab/") + name;
+        const QString to = folder + QLatin1Char('/') + name;
+        return QFile::copy(from, to) && QFile::setPermissions(to, QFile::permissions(from));
+    }
+
+private slots:
+    void keptRestoredLiesOnTheScreen()
+    {
+        frame::testing::TestDesktop desktop;
+        QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
+        QTemporaryDir dir;
+        QVERIFY(copyStaged(QStringLiteral("arrowlab"), dir.path()));
+        QVERIFY(copyStaged(QStringLiteral("ARROWLAB.HLP"), dir.path()));
+        desktop.start(dir.path() + QStringLiteral("/arrowlab"), {}, dir.path());
+        const QString title = QStringLiteral("^Arrowlab$");
+        const qulonglong id = desktop.waitForWindow(title, 30000);
+        QVERIFY(id != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.isMaximized(id), 15000);
+
+        // Restored, it asks whether to keep it so (a box of the same title); Yes keeps it.
+        desktop.setMaximized(id, false);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowsNamed(title).size(), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.activeWindow() != id && desktop.activeWindow() != 0, 5000);
+        desktop.key(QStringLiteral("alt+y"));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowsNamed(title).size(), 1, 10000);
+
+        const QRect area = desktop.workArea();
+        QTRY_VERIFY_WITH_TIMEOUT(area.contains(desktop.frameGeometry(id)), 10000);
+        // Settled there, normal and decorated, and not asked about a second time.
+        for (int look = 0; look < 7; ++look) {
+            QTest::qWait(100);
+            QVERIFY(desktop.windowsNamed(title).size() < 2);
+        }
+        const QRect frame = desktop.frameGeometry(id);
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                       .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QVERIFY(!desktop.isMaximized(id));
+        QVERIFY(frame.height() > desktop.geometry(id).height());
+
+        // Maximised and restored again, No maximises it once more, and it stays so.
+        desktop.setMaximized(id, true);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.isMaximized(id), 10000);
+        desktop.setMaximized(id, false);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowsNamed(title).size(), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.activeWindow() != id && desktop.activeWindow() != 0, 5000);
+        desktop.key(QStringLiteral("alt+n"));
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.isMaximized(id) && desktop.windowsNamed(title).size() == 1, 10000);
+        for (int look = 0; look < 7; ++look) {
+            QTest::qWait(100);
+            QVERIFY(desktop.windowsNamed(title).size() < 2);
+        }
+        QVERIFY(desktop.isMaximized(id));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRestore)
+#include "tst_restore.moc"
