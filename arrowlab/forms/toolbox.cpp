@@ -103,6 +103,14 @@ void ToolBox::resizeEvent(QResizeEvent* event)
     if (!RebuildingToolBox && height() != LoadedButtonCount * TwipsToPixelsY(kButtonHeightTwips)) RebuildToolBox();
 }
 
+void ToolBox::showEvent(QShowEvent* event)
+{
+    // A palette has no minimise or maximise button; told it is a toolbar, the window
+    // manager leaves them out and the caption gets their room.
+    frame::platform::DeclareBoxWindow(this);
+    QWidget::showEvent(event);
+}
+
 void ToolBox::timer1Tick()
 {
     const ProgramState& s = state();

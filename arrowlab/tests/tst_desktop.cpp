@@ -42,7 +42,8 @@ class TestDesktopRuns : public QObject {
 
 private slots:
     // A refusal raised by a tool box button (Run with no net force) opens centred on the
-    // main window, not in the screen's corner over the tool box.
+    // main window, not in the screen's corner over the tool box; the tool box itself is a
+    // palette without minimise and maximise.
     void refusalFromTheToolBoxIsCentred()
     {
         TestDesktop desk;
@@ -72,6 +73,11 @@ private slots:
         const int buttonHeight = 24;
         QVERIFY(waitFor([&] { return desk.geometry(box).height() == 3 * buttonHeight; }));
         const QRect buttons = desk.geometry(box);
+        // A palette of a fixed size that the window manager offers no minimise or maximise.
+        const QString actions = desk.property(box, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+        QVERIFY2(!actions.isEmpty() && !actions.contains(QLatin1String("MINIMIZE")) &&
+                     !actions.contains(QLatin1String("MAXIMIZE")) && !actions.contains(QLatin1String("RESIZE")),
+                 qPrintable(actions));
         desk.click(QPoint(buttons.center().x(), buttons.top() + 2 * buttonHeight + buttonHeight / 2));
 
         qulonglong refusal = 0;

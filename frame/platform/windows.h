@@ -41,7 +41,7 @@ void BringToFront(QWidget* window);
 // previous owner, to be given back later.
 QWidget* SetOwner(QWidget* window, QWidget* owner);
 
-// Tells the window manager that the window is a box or dialog that belongs to its owner
+// Tells the window manager that the window is a box, dialog or palette that belongs to its owner
 // and is never minimised or maximised on its own (it goes with its owner). Call it once
 // the window's native window exists and before it is mapped, from its show event; a
 // window shown again after its native window was rebuilt needs the call again.
