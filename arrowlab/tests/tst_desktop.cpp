@@ -16,23 +16,10 @@ namespace {
 // The staged program copied into a folder of its own, so the run leaves nothing behind.
 QString stagedCopy(const QTemporaryDir& dir)
 {
-    const QString stage = QStringLiteral(SET_STAGE_DIR "/arrowlab/");
-    const QString exe = dir.filePath(QStringLiteral("arrowlab"));
-    if (!QFile::copy(stage + QStringLiteral("arrowlab"), exe)) return {};
-    QFile::copy(stage + QStringLiteral("ARROWLAB.HLP"), dir.filePath(QStringLiteral("ARROWLAB.HLP")));
-    QFile::setPermissions(exe, QFile::permissions(exe) | QFileDevice::ExeOwner);
-    return exe;
-}
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 15000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        if (condition()) return true;
-        QTest::qWait(100);
-    } while (clock.elapsed() < timeoutMs);
-    return false;
+    if (!frame::testing::CopyStage(QStringLiteral(SET_STAGE_DIR "/arrowlab"), dir.path(),
+                                   {QStringLiteral("arrowlab"), QStringLiteral("ARROWLAB.HLP")}))
+        return {};
+    return dir.filePath(QStringLiteral("arrowlab"));
 }
 
 }  // namespace
@@ -57,7 +44,7 @@ private slots:
         const qulonglong main = desk.waitForWindow(QStringLiteral("^Arrowlab$"));
         QVERIFY2(main, program->readAllStandardError().constData());
         // Past the splash: the main window is the active one.
-        QVERIFY(waitFor([&] { return desk.activeWindow() == main; }));
+        QVERIFY(frame::testing::WaitUntil([&] { return desk.activeWindow() == main; }));
 
         // New Application, Forces - 2D: the last in the list.
         desk.key(QStringLiteral("ctrl+n"));
@@ -65,13 +52,13 @@ private slots:
         QVERIFY(desk.waitForActive(QStringLiteral("^Select Application$")));
         desk.key(QStringLiteral("End"));
         desk.key(QStringLiteral("alt+s"));
-        QVERIFY(waitFor([&] { return desk.windowsNamed(QStringLiteral("^Select Application$")).isEmpty(); }));
+        QVERIFY(frame::testing::WaitUntil([&] { return desk.windowsNamed(QStringLiteral("^Select Application$")).isEmpty(); }));
         // Without a vector window the tool box has no buttons and is not shown.
         const qulonglong box = desk.waitForWindow(QStringLiteral("^Tool Box$"));
         QVERIFY(box);
         // The tool box shows the kind's three buttons: Axis Properties, Change Mass, Run.
         const int buttonHeight = 24;
-        QVERIFY(waitFor([&] { return desk.geometry(box).height() == 3 * buttonHeight; }));
+        QVERIFY(frame::testing::WaitUntil([&] { return desk.geometry(box).height() == 3 * buttonHeight; }));
         const QRect buttons = desk.geometry(box);
         // A palette of a fixed size that the window manager offers no minimise or maximise.
         const QString actions = desk.property(box, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
@@ -81,7 +68,7 @@ private slots:
         desk.click(QPoint(buttons.center().x(), buttons.top() + 2 * buttonHeight + buttonHeight / 2));
 
         qulonglong refusal = 0;
-        QVERIFY(waitFor([&] {
+        QVERIFY(frame::testing::WaitUntil([&] {
             for (qulonglong id : desk.windowsNamed(QStringLiteral("^Arrowlab$")))
                 if (id != main) refusal = id;
             return refusal != 0;
@@ -95,7 +82,7 @@ private slots:
                                 .arg(shown.center().x()).arg(shown.center().y())
                                 .arg(owner.center().x()).arg(owner.center().y())));
         desk.key(QStringLiteral("Return"));
-        QVERIFY(waitFor([&] { return desk.windowsNamed(QStringLiteral("^Arrowlab$")).size() == 1; }));
+        QVERIFY(frame::testing::WaitUntil([&] { return desk.windowsNamed(QStringLiteral("^Arrowlab$")).size() == 1; }));
     }
 };
 

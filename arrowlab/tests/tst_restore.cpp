@@ -11,21 +11,14 @@
 class TestRestore : public QObject {
     Q_OBJECT
 
-    static bool copyStaged(const QString& name, const QString& folder)
-    {
-        const QString from = QStringLiteral(SET_STAGE_DIR "/arrowlab/") + name;
-        const QString to = folder + QLatin1Char('/') + name;
-        return QFile::copy(from, to) && QFile::setPermissions(to, QFile::permissions(from));
-    }
-
 private slots:
     void keptRestoredLiesOnTheScreen()
     {
         frame::testing::TestDesktop desktop;
         QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
         QTemporaryDir dir;
-        QVERIFY(copyStaged(QStringLiteral("arrowlab"), dir.path()));
-        QVERIFY(copyStaged(QStringLiteral("ARROWLAB.HLP"), dir.path()));
+        QVERIFY(frame::testing::CopyStage(QStringLiteral(SET_STAGE_DIR "/arrowlab"), dir.path(),
+                                          {QStringLiteral("arrowlab"), QStringLiteral("ARROWLAB.HLP")}));
         desktop.start(dir.path() + QStringLiteral("/arrowlab"), {}, dir.path());
         const QString title = QStringLiteral("^Arrowlab$");
         const qulonglong id = desktop.waitForWindow(title, 30000);

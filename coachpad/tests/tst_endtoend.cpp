@@ -27,14 +27,7 @@ const QString kPageWindow = QStringLiteral("^Coachpad - Orbitary");
 // copied into a folder of its own.
 bool copySet(const QString& folder)
 {
-    const QString stage = QStringLiteral(SET_STAGE_DIR "/orbitary");
-    QDirIterator it(stage, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString from = it.next();
-        const QString to = folder + QLatin1Char('/') + QDir(stage).relativeFilePath(from);
-        if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(from, to) || !QFile::setPermissions(to, QFile::permissions(from)))
-            return false;
-    }
+    if (!frame::testing::CopyStage(QStringLiteral(SET_STAGE_DIR "/orbitary"), folder)) return false;
     return QFile::exists(folder + QStringLiteral("/TUTORIAL/coachpad")) && QFile::exists(folder + QStringLiteral("/orbitary"));
 }
 

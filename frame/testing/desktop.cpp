@@ -1,11 +1,45 @@
 #include "desktop.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
 namespace frame::testing {
+
+bool CopyStage(const QString& stageFolder, const QString& to, const QStringList& names)
+{
+    const QDir stage(stageFolder);
+    QStringList sources;
+    if (names.isEmpty()) {
+        QDirIterator it(stageFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) sources << it.next();
+    } else {
+        for (const QString& name : names) sources << stage.filePath(name);
+    }
+    for (const QString& source : sources) {
+        const QString target = QDir(to).filePath(stage.relativeFilePath(source));
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target) ||
+            !QFile::setPermissions(target, QFile::permissions(source)))
+            return false;
+    }
+    return true;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (condition()) return true;
+        QTest::qWait(100);
+    }
+    return condition();
+}
 
 TestDesktop::TestDesktop(Manager manager, QSize screen) : screen_(screen)
 {

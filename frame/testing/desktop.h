@@ -10,10 +10,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace frame::testing {
+
+// Copies a staged program's folder into another (only the named files of it when names are
+// given), subfolders and run bits kept; false when a file could not be copied.
+bool CopyStage(const QString& stageFolder, const QString& to, const QStringList& names = {});
+
+// Lets events run until the condition holds; false when it still does not after the time.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 15000);
 
 class TestDesktop {
 public:

@@ -39,20 +39,6 @@ QStringList locks(const QString& runtime)
     return out;
 }
 
-bool copyFolder(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to)) return false;
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target) ||
-            !QFile::setPermissions(target, QFile::permissions(source)))
-            return false;
-    }
-    return true;
-}
-
 class Runner {
 public:
     Runner(const StagedProgram& program, const TestDesktop& desktop, const QString& folder, const QString& runtime)
@@ -113,7 +99,7 @@ InstanceRun RunInstances(const StagedProgram& program)
     QTemporaryDir dir;
     QTemporaryDir runtimeDir;
     const QString folder = dir.filePath(QFileInfo(program.stageFolder).fileName());
-    if (!copyFolder(program.stageFolder, folder) || !QFile::exists(QDir(folder).filePath(program.executable))) {
+    if (!CopyStage(program.stageFolder, folder) || !QFile::exists(QDir(folder).filePath(program.executable))) {
         run.failure = QStringLiteral("the stage folder could not be copied: ") + program.stageFolder;
         return run;
     }

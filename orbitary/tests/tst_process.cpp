@@ -15,14 +15,6 @@
 class TestProcess : public QObject {
     Q_OBJECT
 
-    static bool copyStaged(const QString& name, const QString& folder)
-    {
-        const QString from = QStringLiteral(SET_STAGE_DIR "/orbitary/") + name;
-        const QString to = folder + QLatin1Char('/') + name;
-        if (!QFile::copy(from, to)) return false;
-        return QFile::setPermissions(to, QFile::permissions(from));
-    }
-
     static int run(const QString& program, const QStringList& args, const QProcessEnvironment& env, int ms = 15000)
     {
         QProcess p;
@@ -45,8 +37,8 @@ private slots:
         frame::testing::TestDesktop desktop;
         QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
         QTemporaryDir dir;
-        QVERIFY(copyStaged(QStringLiteral("orbitary"), dir.path()));
-        QVERIFY(copyStaged(QStringLiteral("ORBITARY.HLP"), dir.path()));
+        QVERIFY(frame::testing::CopyStage(QStringLiteral(SET_STAGE_DIR "/orbitary"), dir.path(),
+                                          {QStringLiteral("orbitary"), QStringLiteral("ORBITARY.HLP")}));
         desktop.start(dir.path() + QStringLiteral("/orbitary"), {}, dir.path());
         const qulonglong id = desktop.waitForWindow(QStringLiteral("^Orbitary$"), 30000);
         QVERIFY(id != 0);
@@ -72,8 +64,8 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + QStringLiteral("/Orbitary Folder; $(touch made) & 'q'");
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/TUTORIAL")));
-        QVERIFY(copyStaged(QStringLiteral("orbitary"), folder));
-        QVERIFY(copyStaged(QStringLiteral("ORBITARY.HLP"), folder));
+        QVERIFY(frame::testing::CopyStage(QStringLiteral(SET_STAGE_DIR "/orbitary"), folder,
+                                          {QStringLiteral("orbitary"), QStringLiteral("ORBITARY.HLP")}));
         const QString player = folder + QStringLiteral("/TUTORIAL/coachpad");
         {
             QFile f(player);

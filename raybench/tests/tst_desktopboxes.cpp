@@ -49,11 +49,7 @@ public:
     bool start(TestDesktop& desk)
     {
         desk_ = &desk;
-        for (const QString& name : {QStringLiteral("raybench"), QStringLiteral("EXAMPLE.EXP"), QStringLiteral("RAYBENCH.HLP")}) {
-            const QString to = dir_.filePath(name);
-            if (!QFile::copy(kStage + QLatin1Char('/') + name, to)) return false;
-            QFile::setPermissions(to, QFile::permissions(kStage + QLatin1Char('/') + name));
-        }
+        if (!frame::testing::CopyStage(kStage, dir_.path())) return false;
         QFile ini(dir_.filePath(QStringLiteral("RAYBENCH.INI")));
         if (!ini.open(QIODevice::WriteOnly)) return false;
         ini.write("[Raybench]\r\nShow Welcome=0\r\n");

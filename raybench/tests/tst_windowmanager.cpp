@@ -23,16 +23,6 @@ const QString kStage = QStringLiteral(SET_STAGE_DIR "/raybench");
 const QString kMain = QStringLiteral("^Raybench$");
 const QString kHelp = QStringLiteral("^Raybench Help$");
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 15000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        if (condition()) return true;
-        QTest::qWait(100);
-    } while (clock.elapsed() < timeoutMs);
-    return condition();
-}
 
 // The staged program in a folder of its own, without its welcome tour, on the desktop.
 class Raybench {
@@ -41,16 +31,14 @@ public:
 
     bool start()
     {
-        for (const QFileInfo& f : QDir(kStage).entryInfoList(QDir::Files))
-            if (!QFile::copy(f.filePath(), dir_.filePath(f.fileName()))) return false;
-        QFile::setPermissions(exe(), QFile::permissions(exe()) | QFileDevice::ExeOwner);
+        if (!frame::testing::CopyStage(kStage, dir_.path())) return false;
         QFile ini(dir_.filePath(QStringLiteral("RAYBENCH.INI")));
         if (!ini.open(QIODevice::WriteOnly)) return false;
         ini.write("[Raybench]\r\nShow Welcome=0\r\n");
         ini.close();
         desktop_.start(exe(), {}, dir_.path());
         // Up once its one window is maximised and the splash has gone.
-        return waitFor([this] {
+        return frame::testing::WaitUntil([this] {
             const QList<qulonglong> ids = desktop_.windowsNamed(kMain);
             if (ids.size() != 1 || !maximised(ids.first())) return false;
             main = ids.first();
@@ -105,10 +93,10 @@ public:
             desktop_.click(p);
             QTest::qWait(200);
         }
-        if (!waitFor([this] { return !desktop_.windowsNamed(QStringLiteral("^Enter index of refraction$")).isEmpty(); }))
+        if (!frame::testing::WaitUntil([this] { return !desktop_.windowsNamed(QStringLiteral("^Enter index of refraction$")).isEmpty(); }))
             return false;
         desktop_.key(QStringLiteral("Return"));
-        return waitFor([this] { return desktop_.windowsNamed(QStringLiteral("^Enter index of refraction$")).isEmpty(); });
+        return frame::testing::WaitUntil([this] { return desktop_.windowsNamed(QStringLiteral("^Enter index of refraction$")).isEmpty(); });
     }
 
     qulonglong main = 0;
@@ -138,9 +126,9 @@ private slots:
         for (int round = 1; round <= 2; ++round) {
             desktop.tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(program.main),
                                                     QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz")});
-            QVERIFY2(waitFor([&] { return program.boxes().size() == 1; }), "no message");
+            QVERIFY2(frame::testing::WaitUntil([&] { return program.boxes().size() == 1; }), "no message");
             desktop.key(QStringLiteral("Return"));
-            QVERIFY(waitFor([&] { return program.boxes().isEmpty() && program.maximised(program.main); }));
+            QVERIFY(frame::testing::WaitUntil([&] { return program.boxes().isEmpty() && program.maximised(program.main); }));
             // It stays so: no second message, no restore coming after.
             QTest::qWait(1500);
             QVERIFY2(program.boxes().isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
@@ -176,7 +164,7 @@ private slots:
         QTest::qWait(200);
         desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("3")});
         qulonglong menu = 0;
-        QVERIFY(waitFor([&] {
+        QVERIFY(frame::testing::WaitUntil([&] {
             const QList<qulonglong> ids = program.popups();
             menu = ids.isEmpty() ? 0 : ids.last();
             return menu != 0;
@@ -187,7 +175,7 @@ private slots:
         QCOMPARE(shown.right(), pointer.x() - 1);  // beside it, on its left
         QVERIFY(QRect(QPoint(0, 0), desktop.screenSize()).contains(shown));
         desktop.key(QStringLiteral("Escape"));
-        QVERIFY(waitFor([&] { return program.popups().isEmpty(); }));
+        QVERIFY(frame::testing::WaitUntil([&] { return program.popups().isEmpty(); }));
     }
 
     // Help put somewhere by the user stays there and above the main window while the
@@ -217,7 +205,7 @@ private slots:
         };
         // Back in the Experimenter: the help stays above the main window.
         desktop.click({100, 300});
-        QVERIFY(waitFor([&] { return desktop.activeWindow() == program.main; }));
+        QVERIFY(frame::testing::WaitUntil([&] { return desktop.activeWindow() == program.main; }));
         QVERIFY(helpAboveMain());
 
         const struct {
@@ -239,7 +227,7 @@ private slots:
             desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(dialog)});
             QVERIFY(desktop.waitForActive(QString::fromLatin1(d.title)));
             desktop.key(QString::fromLatin1(d.close));
-            QVERIFY(waitFor([&] { return desktop.windowsNamed(QString::fromLatin1(d.title)).isEmpty(); }));
+            QVERIFY(frame::testing::WaitUntil([&] { return desktop.windowsNamed(QString::fromLatin1(d.title)).isEmpty(); }));
         }
         desktop.click({100, 300});
         QTest::qWait(300);
