@@ -119,6 +119,7 @@ QProcessEnvironment TestDesktop::environment() const
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("XAUTHORITY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     for (const QString& name : extra_.keys()) env.insert(name, extra_.value(name));
     return env;
 }

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -39,7 +40,7 @@ public:
     QSize screenSize() const { return screen_; }
 
     // The environment for a program on this desktop: DISPLAY, the xcb platform, no
-    // XAUTHORITY of the caller's, and what was inserted.
+    // XAUTHORITY of the caller's, a runtime folder of the desktop's own, and what was inserted.
     QProcessEnvironment environment() const;
     void insertEnvironment(const QString& name, const QString& value);
 
@@ -95,6 +96,9 @@ private:
     QString display_;
     QSize screen_;
     QProcessEnvironment extra_;
+    // The programs' runtime folder (their single-instance locks): gone with the desktop, so
+    // a program killed at the end of a test leaves nothing behind.
+    QTemporaryDir runtime_;
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> manager_;
     std::vector<std::unique_ptr<QProcess>> programs_;

@@ -6,7 +6,6 @@
 #include "desktop.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,19 +13,6 @@
 
 class TestProcess : public QObject {
     Q_OBJECT
-
-    static int run(const QString& program, const QStringList& args, const QProcessEnvironment& env, int ms = 15000)
-    {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(program, args);
-        if (!p.waitForFinished(ms)) {
-            p.kill();
-            p.waitForFinished();
-            return -1;
-        }
-        return p.exitCode();
-    }
 
 private slots:
     // Restored from maximised under a window manager, the main window is a normal window
@@ -77,59 +63,22 @@ private slots:
         }
 
         // An X server of our own on a free display.
-        QProcess xvfb;
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
-        QVERIFY2(xvfb.waitForStarted(10000), "Xvfb did not start");
-        QByteArray display;
-        QElapsedTimer clock;
-        clock.start();
-        while (!display.contains('\n') && clock.elapsed() < 15000) {
-            xvfb.waitForReadyRead(500);
-            display += xvfb.readAllStandardOutput();
-        }
-        display = display.trimmed();
-        QVERIFY2(!display.isEmpty(), "Xvfb gave no display");
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.remove(QStringLiteral("XAUTHORITY"));
-
-        QProcess orbitary;
-        orbitary.setProcessEnvironment(env);
-        orbitary.setWorkingDirectory(dir.path());
-        orbitary.start(folder + QStringLiteral("/orbitary"), {});
-        QVERIFY(orbitary.waitForStarted(10000));
+        frame::testing::TestDesktop desktop(frame::testing::TestDesktop::Manager::None);
+        QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
+        QProcess* orbitary = desktop.start(folder + QStringLiteral("/orbitary"), {}, dir.path());
+        QVERIFY(orbitary->state() == QProcess::Running);
         // The main window is up and the splash has gone.
-        QCOMPARE(run(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--name"), QStringLiteral("^Orbitary$")},
-                     env, 30000),
-                 0);
+        QVERIFY(desktop.waitForWindow(QStringLiteral("^Orbitary$"), 30000));
         QTest::qWait(2500);
-        QCOMPARE(orbitary.state(), QProcess::Running);
+        QCOMPARE(orbitary->state(), QProcess::Running);
 
         // Help (the second menu of the bar), then its Tutorial item by its mnemonic.
         const QString args = folder + QStringLiteral("/TUTORIAL/args.txt");
         for (int attempt = 0; attempt < 5 && !QFile::exists(args); ++attempt) {
-            run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("82"),
-                                            QStringLiteral("8"), QStringLiteral("click"), QStringLiteral("1")},
-                env);
+            desktop.click(QPoint(82, 8));
             QTest::qWait(500);
-            run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("t")}, env);
-            clock.restart();
-            while (!QFile::exists(args) && clock.elapsed() < 4000) QTest::qWait(100);
-        }
-
-        orbitary.kill();
-        orbitary.waitForFinished(5000);
-        // Asked to end, the server removes its lock and socket.
-        xvfb.terminate();
-        if (!xvfb.waitForFinished(5000)) {
-            xvfb.kill();
-            xvfb.waitForFinished(5000);
+            desktop.key(QStringLiteral("t"));
+            frame::testing::WaitUntil([&] { return QFile::exists(args); }, 4000);
         }
 
         QFile written(args);
