@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -76,33 +77,42 @@ QString lockKey(const QString& program, const QString& folder)
     return program.toLower() + QLatin1Char('|') + QFileInfo(folder).absoluteFilePath();
 }
 
-// The locks this process holds, by program and folder.
-std::map<QString, std::unique_ptr<QLockFile>>& heldLocks()
-{
-    static std::map<QString, std::unique_ptr<QLockFile>> held;
-    return held;
-}
-
 // The held lock files' names for the signal handler, which may only call unlink: fixed
-// buffers, filled before the handler is installed and never freed.
+// buffers, each filled before the count that publishes it, and never freed. The count is
+// a lock-free atomic, so a handler on any thread sees whole names only.
 constexpr int MaxSignalLocks = 4;
 char signalLockPaths[MaxSignalLocks][4096];
-volatile std::sig_atomic_t signalLockCount = 0;
+std::atomic<int> signalLockCount{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void removeLocksAndEnd(int signal)
 {
-    for (int i = 0; i < signalLockCount; ++i)
-        if (signalLockPaths[i][0]) ::unlink(signalLockPaths[i]);
+    const int count = signalLockCount.load();
+    for (int i = 0; i < count; ++i) ::unlink(signalLockPaths[i]);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
+}
+
+// The locks this process holds, by program and folder. The handler forgets their names
+// before they are given up: a lock file given up may soon be another process's.
+struct HeldLocks {
+    std::map<QString, std::unique_ptr<QLockFile>> byKey;
+    ~HeldLocks() { signalLockCount.store(0); }
+};
+
+HeldLocks& heldLocks()
+{
+    static HeldLocks held;
+    return held;
 }
 
 void rememberForSignals(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
-    if (signalLockCount >= MaxSignalLocks || name.size() >= qsizetype(sizeof signalLockPaths[0])) return;
-    std::memcpy(signalLockPaths[signalLockCount], name.constData(), size_t(name.size()) + 1);
-    signalLockCount = signalLockCount + 1;
+    const int count = signalLockCount.load();
+    if (count >= MaxSignalLocks || name.size() >= qsizetype(sizeof signalLockPaths[0])) return;
+    std::memcpy(signalLockPaths[count], name.constData(), size_t(name.size()) + 1);
+    signalLockCount.store(count + 1);
     // A program ended by the session or by kill leaves no lock behind either.
     for (const int s : {SIGTERM, SIGINT, SIGHUP}) {
         struct sigaction action {};
@@ -128,7 +138,7 @@ bool AcquireSingleInstance(const QString& program, const QString& folder)
 {
     // One lock per program and folder, kept outside the program folder so that a
     // second instance touches no file of the program.
-    auto& held = heldLocks();
+    auto& held = heldLocks().byKey;
     const QString key = lockKey(program, folder);
     if (held.count(key)) return true;
 
@@ -143,9 +153,8 @@ bool AcquireSingleInstance(const QString& program, const QString& folder)
 
 void ReleaseSingleInstance()
 {
-    for (auto& [key, lock] : heldLocks()) lock->unlock();
-    heldLocks().clear();
-    signalLockCount = 0;
+    signalLockCount.store(0);
+    heldLocks().byKey.clear();  // each lock is given up and its file removed as it goes
 }
 
 void EndProgram(int exitCode)
