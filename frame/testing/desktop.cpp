@@ -187,26 +187,21 @@ QString TestDesktop::windowTitle(qulonglong id) const
 
 qulonglong TestDesktop::waitForWindow(const QString& titlePattern, int timeoutMs) const
 {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        const QList<qulonglong> ids = windowsNamed(titlePattern);
-        if (!ids.isEmpty()) return ids.last();
-        QTest::qWait(100);
-    } while (clock.elapsed() < timeoutMs);
-    return 0;
+    qulonglong found = 0;
+    WaitUntil(
+        [&] {
+            const QList<qulonglong> ids = windowsNamed(titlePattern);
+            found = ids.isEmpty() ? 0 : ids.last();
+            return found != 0;
+        },
+        timeoutMs);
+    return found;
 }
 
 bool TestDesktop::waitForActive(const QString& titlePattern, int timeoutMs) const
 {
     const QRegularExpression re(titlePattern);
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        if (re.match(windowTitle(activeWindow())).hasMatch()) return true;
-        QTest::qWait(100);
-    } while (clock.elapsed() < timeoutMs);
-    return false;
+    return WaitUntil([&] { return re.match(windowTitle(activeWindow())).hasMatch(); }, timeoutMs);
 }
 
 QString TestDesktop::property(qulonglong id, const QString& name) const

@@ -42,6 +42,7 @@ public:
     // The environment for a program on this desktop: DISPLAY, the xcb platform, no
     // XAUTHORITY of the caller's, a runtime folder of the desktop's own, and what was inserted.
     QProcessEnvironment environment() const;
+    QString runtimeFolder() const { return runtime_.path(); }  // where their locks go
     void insertEnvironment(const QString& name, const QString& value);
 
     // Starts a program on the desktop; the desktop kills it at the end if still running.

@@ -8,8 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 namespace frame::testing {
 namespace {
 
@@ -41,23 +39,17 @@ QStringList locks(const QString& runtime)
 
 class Runner {
 public:
-    Runner(const StagedProgram& program, const TestDesktop& desktop, const QString& folder, const QString& runtime)
+    Runner(const StagedProgram& program, TestDesktop& desktop, const QString& folder)
         : program_(program), desktop_(desktop), folder_(folder)
     {
-        env_ = desktop.environment();
-        env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     }
 
-    std::unique_ptr<QProcess> start() const
+    // The desktop ends it at the end if it still runs.
+    QProcess* start() const
     {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(env_);
-        p->setWorkingDirectory(folder_);
         QStringList args = program_.arguments;
         for (QString& a : args) a.replace(QStringLiteral("{folder}"), folder_);
-        p->start(QDir(folder_).filePath(program_.executable), args);
-        p->waitForStarted(10000);
-        return p;
+        return desktop_.start(QDir(folder_).filePath(program_.executable), args, folder_);
     }
 
     // The main window is up and the splash hold (1.2 s from before it was shown) is over.
@@ -81,9 +73,8 @@ public:
 
 private:
     const StagedProgram& program_;
-    const TestDesktop& desktop_;
+    TestDesktop& desktop_;
     QString folder_;
-    QProcessEnvironment env_;
 };
 
 }  // namespace
@@ -91,13 +82,12 @@ private:
 InstanceRun RunInstances(const StagedProgram& program)
 {
     InstanceRun run;
+    QTemporaryDir dir;  // outlives the desktop, which ends the programs still running
     TestDesktop desktop;
     if (!desktop.ready()) {
         run.failure = desktop.error();
         return run;
     }
-    QTemporaryDir dir;
-    QTemporaryDir runtimeDir;
     const QString folder = dir.filePath(QFileInfo(program.stageFolder).fileName());
     if (!CopyStage(program.stageFolder, folder) || !QFile::exists(QDir(folder).filePath(program.executable))) {
         run.failure = QStringLiteral("the stage folder could not be copied: ") + program.stageFolder;
@@ -110,12 +100,10 @@ InstanceRun RunInstances(const StagedProgram& program)
             return run;
         }
     }
-    // A runtime folder is the user's own.
-    const QString runtime = runtimeDir.path();
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const Runner runner(program, desktop, folder, runtime);
+    const QString runtime = desktop.runtimeFolder();
+    const Runner runner(program, desktop, folder);
 
-    std::unique_ptr<QProcess> first = runner.start();
+    QProcess* first = runner.start();
     const qulonglong window = runner.waitUntilRunning(*first);
     if (window == 0) {
         run.failure = QStringLiteral("the first instance did not come up: ") + QString::fromLocal8Bit(first->readAllStandardError());
@@ -126,7 +114,7 @@ InstanceRun RunInstances(const StagedProgram& program)
     {
         QElapsedTimer timer;
         timer.start();
-        std::unique_ptr<QProcess> second = runner.start();
+        QProcess* second = runner.start();
         run.secondFinished = second->waitForFinished(10000);
         run.secondMs = timer.elapsed();
         run.secondExitStatus = second->exitStatus();
@@ -143,14 +131,12 @@ InstanceRun RunInstances(const StagedProgram& program)
     run.firstExitCode = first->exitCode();
     run.locksAfterExit = locks(runtime);
     if (!run.firstExited) {
-        first->kill();
-        first->waitForFinished(5000);
         run.failure = QStringLiteral("Exit did not end the first instance");
         return run;
     }
 
     // A crash leaves its lock; the next start takes it over.
-    std::unique_ptr<QProcess> crashing = runner.start();
+    QProcess* crashing = runner.start();
     if (runner.waitUntilRunning(*crashing) == 0) {
         run.failure = QStringLiteral("the instance to crash did not come up");
         return run;
@@ -158,17 +144,13 @@ InstanceRun RunInstances(const StagedProgram& program)
     crashing->kill();
     crashing->waitForFinished(5000);
     run.locksAfterCrash = locks(runtime);
-    std::unique_ptr<QProcess> again = runner.start();
+    QProcess* again = runner.start();
     const qulonglong againWindow = runner.waitUntilRunning(*again);
     run.restarted = againWindow != 0;
     run.locksWhileRestarted = locks(runtime);
     if (run.restarted) {
         run.restartExited = runner.exit(*again, againWindow);
         run.restartExitCode = again->exitCode();
-    }
-    if (again->state() != QProcess::NotRunning) {
-        again->kill();
-        again->waitForFinished(5000);
     }
     run.locksAfterRestartExit = locks(runtime);
     return run;
