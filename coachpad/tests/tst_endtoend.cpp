@@ -54,25 +54,17 @@ QByteArray titleInk(const QImage& page)
 // page); gives its mark, empty when none came.
 QByteArray waitForPage(const TestDesktop& d, qulonglong window, const QByteArray& before)
 {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        const QByteArray ink = titleInk(windowShot(d, window));
-        if (ink.contains('1') && ink != before) return ink;
-        QTest::qWait(100);
-    } while (clock.elapsed() < 15000);
-    return {};
+    QByteArray ink;
+    const bool shown = frame::testing::WaitUntil([&] {
+        ink = titleInk(windowShot(d, window));
+        return ink.contains('1') && ink != before;
+    });
+    return shown ? ink : QByteArray();
 }
 
 bool waitUntilGone(const TestDesktop& d, const QString& title)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!d.windowsNamed(title).isEmpty()) {
-        if (clock.elapsed() > 15000) return false;
-        QTest::qWait(100);
-    }
-    return true;
+    return frame::testing::WaitUntil([&] { return d.windowsNamed(title).isEmpty(); });
 }
 
 }  // namespace
@@ -121,21 +113,19 @@ private slots:
     void tutorialComesToTheFrontFromOrbitary()
     {
         QFETCH(bool, maximised);
-        QTemporaryDir dir, runtime;
+        QTemporaryDir dir;
         const QString folder = dir.path() + QStringLiteral("/Orbitary Folder");
         QVERIFY(copySet(folder));
         TestDesktop d;
         QVERIFY2(d.ready(), qPrintable(d.error()));
-        d.insertEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         QProcess* orbitary = d.start(folder + QStringLiteral("/orbitary"), {}, dir.path());
         const qulonglong main = d.waitForWindow(QStringLiteral("^Orbitary$"), 30000);
         QVERIFY(main != 0);
         QVERIFY(d.waitForActive(QStringLiteral("^Orbitary$")));
         QTest::qWait(1500);  // past the splash
-        QCOMPARE(d.property(main, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("MAXIMIZED")), true);
+        QVERIFY(d.isMaximized(main));
         if (!maximised) {
-            d.tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(main),
-                                              QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz")});
+            d.setMaximized(main, false);
             QTest::qWait(500);
             QVERIFY(!d.property(main, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("MAXIMIZED")));
         }
@@ -159,20 +149,19 @@ private slots:
         d.key(QStringLiteral("Up"));
         d.key(QStringLiteral("Return"));
         if (orbitary->state() != QProcess::NotRunning) QVERIFY(orbitary->waitForFinished(15000));
-        QCOMPARE(QDir(runtime.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(d.runtimeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // Started by hand, as orbitary starts it: the splash, painted while the player holds
     // it, is the about box as the player draws it; then the page window comes to the front.
     void playerStartedByHandShowsItsSplashThenComesToTheFront()
     {
-        QTemporaryDir dir, runtime;
+        QTemporaryDir dir;
         const QString folder = dir.path() + QStringLiteral("/Orbitary Folder");
         QVERIFY(copySet(folder));
         const QString tutorial = folder + QStringLiteral("/TUTORIAL");
         TestDesktop d;
         QVERIFY2(d.ready(), qPrintable(d.error()));
-        d.insertEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
 
         // The splash as the player paints it, drawn here by the same form in the same face.
         QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
@@ -219,7 +208,7 @@ private slots:
         if (player->state() != QProcess::NotRunning) QVERIFY(player->waitForFinished(15000));
         QCOMPARE(player->exitStatus(), QProcess::NormalExit);
         QCOMPARE(player->exitCode(), 0);
-        QCOMPARE(QDir(runtime.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(d.runtimeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

@@ -52,7 +52,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, named);
-        QTemporaryDir scripts, runtime;
+        QTemporaryDir scripts;
         const QString script = scripts.filePath(QStringLiteral("My Lesson.TSF"));
         if (!bytes.isEmpty()) {
             QFile f(script);
@@ -61,7 +61,6 @@ private slots:
         }
         TestDesktop d;
         QVERIFY2(d.ready(), qPrintable(d.error()));
-        d.insertEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         const QStringList args = named ? QStringList{QStringLiteral("[T]") + scripts.filePath(QStringLiteral("My")),
                                                      QStringLiteral("Lesson.TSF[/T]"), QStringLiteral("[S]1[/S]")}
                                        : QStringList{QStringLiteral("/DEBUG")};
@@ -74,7 +73,7 @@ private slots:
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(p->exitCode(), 0);
         QCOMPARE(temporaryFiles(), QStringList());
-        QCOMPARE(QDir(runtime.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(d.runtimeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void oneInstanceAndNoLockLeftBehind()
