@@ -7,7 +7,6 @@
 #include "inifile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -65,25 +64,21 @@ public:
     // A window with the title other than the main window, once it is the active one.
     qulonglong waitForBox(const QString& title, int timeoutMs = 10000) const
     {
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            const qulonglong active = desk_->activeWindow();
-            if (active != main_ && QRegularExpression(title).match(desk_->windowTitle(active)).hasMatch()) return active;
-            QTest::qWait(100);
-        } while (clock.elapsed() < timeoutMs);
-        return 0;
+        const QRegularExpression re(title);
+        qulonglong box = 0;
+        frame::testing::WaitUntil(
+            [&] {
+                const qulonglong active = desk_->activeWindow();
+                box = active != main_ && re.match(desk_->windowTitle(active)).hasMatch() ? active : 0;
+                return box != 0;
+            },
+            timeoutMs);
+        return box;
     }
 
     bool waitUntilGone(qulonglong box, int timeoutMs = 10000) const
     {
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            if (!desk_->windowsNamed(QStringLiteral(".*")).contains(box)) return true;
-            QTest::qWait(100);
-        } while (clock.elapsed() < timeoutMs);
-        return false;
+        return frame::testing::WaitUntil([&] { return !desk_->windowsNamed(QStringLiteral(".*")).contains(box); }, timeoutMs);
     }
 
     // The Experimenter with a triangle drawn in it: its index box is open.

@@ -6,10 +6,8 @@
 #include "desktop.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,17 +38,10 @@ public:
         // Up once its one window is maximised and the splash has gone.
         return frame::testing::WaitUntil([this] {
             const QList<qulonglong> ids = desktop_.windowsNamed(kMain);
-            if (ids.size() != 1 || !maximised(ids.first())) return false;
+            if (ids.size() != 1 || !desktop_.isMaximized(ids.first())) return false;
             main = ids.first();
             return desktop_.activeWindow() == main;
         });
-    }
-
-    bool maximised(qulonglong id) const
-    {
-        const QString state = desktop_.property(id, QStringLiteral("_NET_WM_STATE"));
-        return state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")) &&
-               state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ"));
     }
 
     // The program's windows titled "Raybench" other than the main window: its boxes.
@@ -71,16 +62,6 @@ public:
             const QString info = desktop_.tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), line.trimmed()});
             if (info.contains(QLatin1String("Override Redirect State: yes"))) ids << line.trimmed().toULongLong();
         }
-        return ids;
-    }
-
-    // The managed windows, bottom to top.
-    QList<qulonglong> stacking() const
-    {
-        QList<qulonglong> ids;
-        const QString out = desktop_.tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-        static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
-        for (auto it = hex.globalMatch(out); it.hasNext();) ids << it.next().captured(0).toULongLong(nullptr, 16);
         return ids;
     }
 
@@ -124,15 +105,14 @@ private slots:
         QVERIFY(program.start());
         const QRect screen(QPoint(0, 0), desktop.screenSize());
         for (int round = 1; round <= 2; ++round) {
-            desktop.tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(program.main),
-                                                    QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz")});
+            desktop.setMaximized(program.main, false);
             QVERIFY2(frame::testing::WaitUntil([&] { return program.boxes().size() == 1; }), "no message");
             desktop.key(QStringLiteral("Return"));
-            QVERIFY(frame::testing::WaitUntil([&] { return program.boxes().isEmpty() && program.maximised(program.main); }));
+            QVERIFY(frame::testing::WaitUntil([&] { return program.boxes().isEmpty() && desktop.isMaximized(program.main); }));
             // It stays so: no second message, no restore coming after.
             QTest::qWait(1500);
             QVERIFY2(program.boxes().isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
-            QVERIFY(program.maximised(program.main));
+            QVERIFY(desktop.isMaximized(program.main));
             const QRect frame = desktop.frameGeometry(program.main);
             QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
         }
@@ -200,7 +180,7 @@ private slots:
         QTest::qWait(300);
         const QRect placed = desktop.frameGeometry(help);
         auto helpAboveMain = [&] {
-            const QList<qulonglong> order = program.stacking();
+            const QList<qulonglong> order = desktop.stackingOrder();
             return order.indexOf(help) > order.indexOf(program.main) && order.indexOf(program.main) >= 0;
         };
         // Back in the Experimenter: the help stays above the main window.
