@@ -3,20 +3,16 @@
 // minimise or maximise and cannot resize, and what is typed into an input box replaces
 // its default. Driven by real keys and clicks through xdotool.
 
-#include "desktop.h"
+#include "desktopfixture.h"
 #include "inifile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using frame::testing::TestDesktop;
 
 namespace {
-
-const QString kStage = QStringLiteral(SET_STAGE_DIR "/raybench");
 
 // What the window manager and the program say about a box, as problems found ("" = none).
 QString boxProblems(const TestDesktop& desk, qulonglong box, qulonglong owner)
@@ -42,24 +38,9 @@ QString boxProblems(const TestDesktop& desk, qulonglong box, qulonglong owner)
     return problems.join(QStringLiteral("; "));
 }
 
-class Raybench {
+class Raybench : public raybench::testing::StagedRaybench {
 public:
-    // Starts a copy of the staged program in a folder of its own, without the tour.
-    bool start(TestDesktop& desk)
-    {
-        desk_ = &desk;
-        if (!frame::testing::CopyStage(kStage, dir_.path())) return false;
-        QFile ini(dir_.filePath(QStringLiteral("RAYBENCH.INI")));
-        if (!ini.open(QIODevice::WriteOnly)) return false;
-        ini.write("[Raybench]\r\nShow Welcome=0\r\n");
-        ini.close();
-        desk.start(dir_.filePath(QStringLiteral("raybench")), {}, dir_.path());
-        main_ = desk.waitForWindow(QStringLiteral("^Raybench$"));
-        return main_ != 0 && desk.waitForActive(QStringLiteral("^Raybench$"));
-    }
-
-    qulonglong main() const { return main_; }
-    QString folder() const { return dir_.path(); }
+    using StagedRaybench::StagedRaybench;
 
     // A window with the title other than the main window, once it is the active one.
     qulonglong waitForBox(const QString& title, int timeoutMs = 10000) const
@@ -68,8 +49,8 @@ public:
         qulonglong box = 0;
         frame::testing::WaitUntil(
             [&] {
-                const qulonglong active = desk_->activeWindow();
-                box = active != main_ && re.match(desk_->windowTitle(active)).hasMatch() ? active : 0;
+                const qulonglong active = desktop_.activeWindow();
+                box = active != main && re.match(desktop_.windowTitle(active)).hasMatch() ? active : 0;
                 return box != 0;
             },
             timeoutMs);
@@ -78,27 +59,17 @@ public:
 
     bool waitUntilGone(qulonglong box, int timeoutMs = 10000) const
     {
-        return frame::testing::WaitUntil([&] { return !desk_->windowsNamed(QStringLiteral(".*")).contains(box); }, timeoutMs);
+        return frame::testing::WaitUntil([&] { return !desktop_.windowsNamed(QStringLiteral(".*")).contains(box); }, timeoutMs);
     }
 
     // The Experimenter with a triangle drawn in it: its index box is open.
     qulonglong drawTriangle() const
     {
-        desk_->key(QStringLiteral("ctrl+e"));
+        desktop_.key(QStringLiteral("ctrl+e"));
         QTest::qWait(500);
-        desk_->key(QStringLiteral("ctrl+t"));
-        QTest::qWait(300);
-        for (const QPoint p : {QPoint(100, 250), QPoint(300, 120), QPoint(400, 280)}) {
-            desk_->click(p);
-            QTest::qWait(200);
-        }
+        clickTriangle({100, 250}, {300, 120}, {400, 280});
         return waitForBox(QStringLiteral("^Enter index of refraction$"));
     }
-
-private:
-    TestDesktop* desk_ = nullptr;
-    QTemporaryDir dir_;
-    qulonglong main_ = 0;
 };
 
 }  // namespace
@@ -111,8 +82,8 @@ private slots:
     {
         TestDesktop desk;
         QVERIFY2(desk.ready(), qPrintable(desk.error()));
-        Raybench rb;
-        QVERIFY(rb.start(desk));
+        Raybench rb(desk);
+        QVERIFY(rb.start());
 
         // A message box: Rotate Object without objects.
         desk.key(QStringLiteral("ctrl+e"));
@@ -120,7 +91,7 @@ private slots:
         desk.key(QStringLiteral("ctrl+j"));
         const qulonglong message = rb.waitForBox(QStringLiteral("^Raybench$"));
         QVERIFY(message);
-        QCOMPARE(boxProblems(desk, message, rb.main()), QString());
+        QCOMPARE(boxProblems(desk, message, rb.main), QString());
         // Asked to minimise anyway, it stays in front of the window that waits for it.
         desk.tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(message)});
         QTest::qWait(300);
@@ -132,7 +103,7 @@ private slots:
         // The extended input box, asking for the index of the triangle just drawn.
         const qulonglong index = rb.drawTriangle();
         QVERIFY(index);
-        QCOMPARE(boxProblems(desk, index, rb.main()), QString());
+        QCOMPARE(boxProblems(desk, index, rb.main), QString());
         // Without a control box it closes only through its buttons: the window manager's
         // close (Alt+F4) leaves it waiting.
         desk.key(QStringLiteral("alt+F4"));
@@ -146,7 +117,7 @@ private slots:
             return rb.waitForBox(QStringLiteral("^Rotation$"));
         }();
         QVERIFY(rotation);
-        QCOMPARE(boxProblems(desk, rotation, rb.main()), QString());
+        QCOMPARE(boxProblems(desk, rotation, rb.main), QString());
         desk.key(QStringLiteral("alt+F4"));
         QTest::qWait(300);
         QCOMPARE(desk.activeWindow(), rotation);
@@ -160,16 +131,16 @@ private slots:
             return rb.waitForBox(QStringLiteral("^Options\\.\\.\\.$"));
         }();
         QVERIFY(options);
-        QCOMPARE(boxProblems(desk, options, rb.main()), QString());
+        QCOMPARE(boxProblems(desk, options, rb.main), QString());
         // Minimising the main window takes the dialog with it; restoring it brings the
         // dialog back in front.
         auto iconic = [&desk](qulonglong id) {
             return desk.property(id, QStringLiteral("WM_STATE")).contains(QLatin1String("Iconic"));
         };
-        desk.tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(rb.main())});
-        QTRY_VERIFY(iconic(rb.main()) && iconic(options));
-        desk.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(rb.main())});
-        QTRY_VERIFY(!iconic(rb.main()) && !iconic(options));
+        desk.tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(rb.main)});
+        QTRY_VERIFY(iconic(rb.main) && iconic(options));
+        desk.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(rb.main)});
+        QTRY_VERIFY(!iconic(rb.main) && !iconic(options));
         QTRY_COMPARE(desk.activeWindow(), options);
         desk.key(QStringLiteral("Return"));
         QVERIFY(rb.waitUntilGone(options));
@@ -179,8 +150,8 @@ private slots:
     {
         TestDesktop desk;
         QVERIFY2(desk.ready(), qPrintable(desk.error()));
-        Raybench rb;
-        QVERIFY(rb.start(desk));
+        Raybench rb(desk);
+        QVERIFY(rb.start());
         const qulonglong index = rb.drawTriangle();
         QVERIFY(index);
         desk.type(QStringLiteral("1.5"));

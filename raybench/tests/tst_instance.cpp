@@ -1,6 +1,7 @@
 // Real processes on a desktop of their own: a second raybench started while one runs ends
 // at once and silently, and no single-instance lock outlives an Exit.
 
+#include "desktopfixture.h"
 #include "instancerun.h"
 
 #include <QtTest>
@@ -15,7 +16,7 @@ private slots:
         raybench.stageFolder = QStringLiteral(SET_STAGE_DIR "/raybench");
         raybench.executable = QStringLiteral("raybench");
         raybench.windowTitle = QStringLiteral("^Raybench$");
-        raybench.files[QStringLiteral("RAYBENCH.INI")] = "[Raybench]\r\nShow Welcome=0\r\n";  // no tour in the way
+        raybench.files[QStringLiteral("RAYBENCH.INI")] = raybench::testing::kNoWelcomeIni;
         raybench.exit = [](const frame::testing::TestDesktop& d) {
             d.key(QStringLiteral("alt+r"));
             QTest::qWait(300);

@@ -3,46 +3,20 @@
 // context menu at the screen's right edge opens beside the pointer; the help window
 // stays where the user put it, above the program's windows, while two dialogs ask for it.
 
-#include "desktop.h"
+#include "desktopfixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <functional>
 
 using frame::testing::TestDesktop;
 
 namespace {
 
-const QString kStage = QStringLiteral(SET_STAGE_DIR "/raybench");
 const QString kMain = QStringLiteral("^Raybench$");
 const QString kHelp = QStringLiteral("^Raybench Help$");
 
-
-// The staged program in a folder of its own, without its welcome tour, on the desktop.
-class Raybench {
+class Raybench : public raybench::testing::StagedRaybench {
 public:
-    explicit Raybench(TestDesktop& desktop) : desktop_(desktop) {}
-
-    bool start()
-    {
-        if (!frame::testing::CopyStage(kStage, dir_.path())) return false;
-        QFile ini(dir_.filePath(QStringLiteral("RAYBENCH.INI")));
-        if (!ini.open(QIODevice::WriteOnly)) return false;
-        ini.write("[Raybench]\r\nShow Welcome=0\r\n");
-        ini.close();
-        desktop_.start(exe(), {}, dir_.path());
-        // Up once its one window is maximised and the splash has gone.
-        return frame::testing::WaitUntil([this] {
-            const QList<qulonglong> ids = desktop_.windowsNamed(kMain);
-            if (ids.size() != 1 || !desktop_.isMaximized(ids.first())) return false;
-            main = ids.first();
-            return desktop_.activeWindow() == main;
-        });
-    }
+    using StagedRaybench::StagedRaybench;
 
     // The program's windows titled "Raybench" other than the main window: its boxes.
     QList<qulonglong> boxes() const
@@ -68,25 +42,12 @@ public:
     // Draws a triangle in the Experimenter with three clicks, its index left at 1.33.
     bool drawTriangle(QPoint a, QPoint b, QPoint c)
     {
-        desktop_.key(QStringLiteral("ctrl+t"));
-        QTest::qWait(300);
-        for (QPoint p : {a, b, c}) {
-            desktop_.click(p);
-            QTest::qWait(200);
-        }
+        clickTriangle(a, b, c);
         if (!frame::testing::WaitUntil([this] { return !desktop_.windowsNamed(QStringLiteral("^Enter index of refraction$")).isEmpty(); }))
             return false;
         desktop_.key(QStringLiteral("Return"));
         return frame::testing::WaitUntil([this] { return desktop_.windowsNamed(QStringLiteral("^Enter index of refraction$")).isEmpty(); });
     }
-
-    qulonglong main = 0;
-
-private:
-    QString exe() const { return dir_.filePath(QStringLiteral("raybench")); }
-
-    TestDesktop& desktop_;
-    QTemporaryDir dir_;
 };
 
 }  // namespace
