@@ -42,9 +42,7 @@ private slots:
     void rootFolderIsRefusedWithoutSplashOrLock()
     {
         PlayerFixture f;
-        QTemporaryDir runtime;
-        const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        frame::testing::TempRuntimeFolder runtime;
         frame::platform::SetAppPath(QStringLiteral("/"));
         bool splashSeen = false;
         f.dialogs.onMessage = [&](const frame::MessageBoxCall&) {
@@ -52,7 +50,6 @@ private slots:
         };
         Main({QStringLiteral("[T]/opt/set/TUTORIAL/ORBITARY.TSF[/T]")});
         frame::platform::SetAppPath(f.folder.path());
-        qputenv("XDG_RUNTIME_DIR", previous);
         QCOMPARE(f.messageTexts(), QStringList{QStringLiteral("This program cannot be located in the root directory. "
                                                               "Please move all program files to another directory.")});
         QCOMPARE(f.dialogs.messages[0].style, int(frame::vbCritical | frame::vbSystemModal));
@@ -60,7 +57,7 @@ private slots:
         QVERIFY(!splashSeen);
         QVERIFY(!PageWindow());
         QVERIFY(f.end.ended());
-        QCOMPARE(QDir(runtime.path()).entryList(QDir::Files | QDir::Hidden), QStringList());  // the lock went too
+        QCOMPARE(runtime.files(), QStringList());  // the lock went too
     }
 
     void slowStartSleepsNotAtAll()

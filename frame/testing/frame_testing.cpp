@@ -1,6 +1,7 @@
 #include "frame_testing.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 namespace frame::testing {
@@ -77,6 +78,22 @@ QString TempProgramFolder::write(const QString& name, const QByteArray& bytes) c
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
     return path;
 }
+
+TempRuntimeFolder::TempRuntimeFolder()
+{
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) previous_ = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir_.path()));
+}
+
+TempRuntimeFolder::~TempRuntimeFolder()
+{
+    if (previous_)
+        qputenv("XDG_RUNTIME_DIR", *previous_);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+}
+
+QStringList TempRuntimeFolder::files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
 
 RecordingHelpEngine::RecordingHelpEngine() { platform::setHelpEngine(this); }
 RecordingHelpEngine::~RecordingHelpEngine() { platform::setHelpEngine(nullptr); }

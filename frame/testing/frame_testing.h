@@ -1,6 +1,6 @@
 #pragma once
 // Seams for tests: scripted dialogs, a controllable clock, a recorder for ending the
-// program, a temporary program folder and a recording help engine. Each installs itself
+// program, a temporary program folder and runtime folder, and a recording help engine. Each installs itself
 // when made and restores the real service when destroyed.
 
 #include "appinfo.h"
@@ -10,8 +10,10 @@
 #include "platform/helpengine.h"
 #include "platform/process.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -110,6 +112,20 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// A fresh, empty runtime folder (XDG_RUNTIME_DIR, where the single-instance locks go)
+// while the object lives; the variable is as it was afterwards.
+class TempRuntimeFolder {
+public:
+    TempRuntimeFolder();
+    ~TempRuntimeFolder();
+    QString path() const { return dir_.path(); }
+    QStringList files() const;  // the files in it, hidden ones too
+
+private:
+    QTemporaryDir dir_;
+    std::optional<QByteArray> previous_;
 };
 
 // Records the help engine's calls.

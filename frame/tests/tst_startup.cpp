@@ -10,7 +10,6 @@
 #include "twips.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QLabel>
@@ -40,18 +39,6 @@ StartupSteps steps(std::function<void()> initialise = {})
     s.initialise = std::move(initialise);
     return s;
 }
-
-// A runtime folder of the test's own, where the single-instance locks go.
-class RuntimeFolder {
-public:
-    RuntimeFolder() : previous_(qgetenv("XDG_RUNTIME_DIR")) { qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit()); }
-    ~RuntimeFolder() { qputenv("XDG_RUNTIME_DIR", previous_); }
-    QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray previous_;
-};
 
 }  // namespace
 
@@ -102,7 +89,7 @@ private slots:
 
     void refusesDriveRoot()
     {
-        RuntimeFolder runtime;
+        TempRuntimeFolder runtime;
         platform::SetAppPath(QStringLiteral("/"));
         ScriptedDialogs dialogs;
         bool splashSeen = false;
@@ -128,7 +115,7 @@ private slots:
     // start is refused and leaves the running one's lock as it was.
     void singleInstanceLockGoesWithTheProgram()
     {
-        RuntimeFolder runtime;
+        TempRuntimeFolder runtime;
         TempProgramFolder folder;
         FakeClock clock;
         EndRecorder ends;
@@ -147,7 +134,7 @@ private slots:
 
     void refusedSecondStartKeepsTheFirstsLock()
     {
-        RuntimeFolder runtime;
+        TempRuntimeFolder runtime;
         TempProgramFolder folder;
         FakeClock clock;
         EndRecorder ends;
