@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -20,14 +19,11 @@ bool isToolWindow(const QWidget* w) { return (w->windowFlags() & Qt::WindowType_
 // Watches one dialog; a child of it, so it goes with the dialog.
 class DialogFrameFilter final : public QObject {
 public:
-    DialogFrameFilter(QWidget* dialog, DialogSize size) : QObject(dialog), dialog_(dialog), size_(size)
-    {
-        dialog->installEventFilter(this);
-    }
+    explicit DialogFrameFilter(QWidget* dialog) : QObject(dialog), dialog_(dialog) { dialog->installEventFilter(this); }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (watched == dialog_ && event->type() == QEvent::Show && isBox()) prepare();
+        if (event->type() == QEvent::Show && isBox()) prepare();
         return false;
     }
 
@@ -45,14 +41,14 @@ private:
             QWidget* owner = BoxOwner();
             if (owner && owner != dialog_ && owner->windowHandle()) window->setTransientParent(owner->windowHandle());
         }
-        if (size_ == DialogSize::Fixed && dialog_->minimumSize() != dialog_->maximumSize())
-            dialog_->setFixedSize(dialog_->size());
+        // Fixed as the flags SetDialogFrame gave it say, however often it was called.
+        const bool fixed = dialog_->windowFlags() & Qt::MSWindowsFixedSizeDialogHint;
+        if (fixed && dialog_->minimumSize() != dialog_->maximumSize()) dialog_->setFixedSize(dialog_->size());
         FitCaption(dialog_);
         platform::DeclareBoxWindow(dialog_);
     }
 
-    QPointer<QWidget> dialog_;
-    DialogSize size_;
+    QWidget* dialog_;
 };
 
 }  // namespace
@@ -94,7 +90,7 @@ void SetDialogFrame(QWidget* dialog, ControlBox controlBox, DialogSize size)
     const QObjectList& children = dialog->children();
     const bool watched = std::any_of(children.begin(), children.end(),
                                      [](const QObject* c) { return dynamic_cast<const DialogFrameFilter*>(c); });
-    if (!watched) new DialogFrameFilter(dialog, size);
+    if (!watched) new DialogFrameFilter(dialog);
 }
 
 }  // namespace frame

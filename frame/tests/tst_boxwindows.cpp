@@ -137,6 +137,29 @@ private slots:
         QVERIFY(opened);
     }
 
+    // A dialog framed again is of the size the last call gives it.
+    void lastFrameGivesTheSize_data()
+    {
+        QTest::addColumn<bool>("firstFixed");
+        QTest::addColumn<bool>("thenFixed");
+        QTest::newRow("fixed, then sizable") << true << false;
+        QTest::newRow("sizable, then fixed") << false << true;
+    }
+
+    void lastFrameGivesTheSize()
+    {
+        QFETCH(bool, firstFixed);
+        QFETCH(bool, thenFixed);
+        const auto size = [](bool fixed) { return fixed ? DialogSize::Fixed : DialogSize::Sizable; };
+        QDialog d(main_.data());
+        d.resize(300, 200);
+        SetDialogFrame(&d, ControlBox::Shown, size(firstFixed));
+        SetDialogFrame(&d, ControlBox::Shown, size(thenFixed));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.minimumSize() == d.maximumSize(), thenFixed);
+    }
+
     // The caption beside the window manager's buttons, and the text, both whole: a box
     // that sizes itself for a short text would cut its caption, and widening it while it
     // sizes itself cut the text.
