@@ -153,6 +153,16 @@ InstanceRun RunInstances(const StagedProgram& program)
         run.restartExitCode = again->exitCode();
     }
     run.locksAfterRestartExit = locks(runtime);
+
+    // Ended as a session or kill ends it: the lock goes with it.
+    QProcess* ending = runner.start();
+    if (runner.waitUntilRunning(*ending) == 0) {
+        run.failure = QStringLiteral("the instance to terminate did not come up");
+        return run;
+    }
+    ending->terminate();
+    run.terminated = ending->waitForFinished(10000);
+    run.locksAfterTerminate = locks(runtime);
     return run;
 }
 
@@ -185,6 +195,10 @@ void CheckInstanceRun(const InstanceRun& run)
     QVERIFY(run.restartExited);
     QCOMPARE(run.restartExitCode, 0);
     QCOMPARE(run.locksAfterRestartExit, QStringList());
+
+    // A terminating signal takes the lock with it.
+    QVERIFY(run.terminated);
+    QCOMPARE(run.locksAfterTerminate, QStringList());
 }
 
 }  // namespace frame::testing

@@ -4,7 +4,8 @@
 // single-instance locks live: a first copy is started and, once past its splash, a second
 // one beside it, which must end at once; then the first is ended through its Exit as a
 // user would; then one is killed (a crash) and a new start must take its stale lock over
-// and end by its Exit again. The test asserts on what was seen (CheckInstanceRun).
+// and end by its Exit again; last, one is ended by a terminating signal, as a session
+// ends it. The test asserts on what was seen (CheckInstanceRun).
 
 #include "desktop.h"
 
@@ -55,13 +56,17 @@ struct InstanceRun {
     bool restartExited = false;
     int restartExitCode = -1;
     QStringList locksAfterRestartExit;
+
+    // Started once more and ended by SIGTERM.
+    bool terminated = false;  // it ended on the signal
+    QStringList locksAfterTerminate;
 };
 
 InstanceRun RunInstances(const StagedProgram& program);
 
 // The checks every program passes: the second instance ends at once and silently,
 // touching neither the program folder nor the first one's lock; no lock stays after an
-// Exit; a crashed instance's lock is taken over. Call from a test function.
+// Exit or a terminating signal; a crashed instance's lock is taken over. Call from a test function.
 void CheckInstanceRun(const InstanceRun& run);
 
 }  // namespace frame::testing
