@@ -1,11 +1,11 @@
 #include "input2vectors.h"
 
 #include "appinfo.h"
+#include "dialogframe.h"
 #include "dialogparts.h"
 #include "dialogvalues.h"
 #include "helpers.h"
 #include "numbers.h"
-#include "platform/windows.h"
 #include "state.h"
 
 #include <QGroupBox>
@@ -30,15 +30,15 @@ vecmath::FreeVector typedVector(const QLineEdit* x, const QLineEdit* y, const QL
 }
 
 // The caption is set at opening and is long ("Find the component of vector A along vector
-// B"): the dialog grows to show it whole in the title bar, its contents kept centred.
+// B"): the dialog grows as every box grows to show its caption whole in the title bar,
+// and its contents move along to stay centred.
 void fitCaption(QDialog* dialog)
 {
-    const int needed = frame::platform::CaptionWidthPixels(dialog->windowTitle());
     const int designed = dialog->width();
-    if (needed <= designed) return;
-    const QPoint shift((needed - designed) / 2, 0);
+    frame::FitCaption(dialog);
+    const QPoint shift((dialog->width() - designed) / 2, 0);
+    if (shift.isNull()) return;
     for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->move(child->pos() + shift);
-    dialog->setFixedWidth(needed);
 }
 
 }  // namespace

@@ -124,9 +124,8 @@ void placeInWorkspace(QMdiArea* area, QMdiSubWindow* sub)
     QRect avoid;
     if (ToolBox* box = CurrentToolBox()) {
         // As tall as its most buttons: the new window's kind may give it more than it has now.
-        const QRect outer = box->frameGeometry();
-        const int most = outer.height() - box->height() + 4 * frame::platform::TwipsToPixelsY(360);
-        avoid = QRect(viewport->mapFromGlobal(outer.topLeft()), QSize(outer.width(), most));
+        const QRect most = box->FrameWith(MostToolBoxButtons);
+        avoid = QRect(viewport->mapFromGlobal(most.topLeft()), most.size());
     }
     sub->move(NewWindowPlace(viewport->rect(), sub->size(), others, avoid, sub->pos()));
 }

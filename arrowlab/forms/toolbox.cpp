@@ -72,6 +72,13 @@ QPushButton* ToolBox::button(int i) const
     return buttons_[i - 1];
 }
 
+QRect ToolBox::FrameWith(int buttons) const
+{
+    QRect outer = frameGeometry();
+    outer.setHeight(outer.height() - height() + buttons * TwipsToPixelsY(kButtonHeightTwips));
+    return outer;
+}
+
 void ToolBox::RebuildToolBox()
 {
     RebuildingToolBox = true;

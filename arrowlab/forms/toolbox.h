@@ -4,6 +4,7 @@
 // window as the text "TBCLICK:i;" appended to its tag.
 
 #include <QList>
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
@@ -22,6 +23,8 @@ public:
     void RebuildToolBox();
     // Button i (1 to the count), or null when not built.
     QPushButton* button(int i) const;
+    // Its frame on the screen as it would stand with the given number of buttons.
+    QRect FrameWith(int buttons) const;
     int16_t LoadedButtonCount = 0;
     bool RebuildingToolBox = false;
 
@@ -38,6 +41,9 @@ private:
 
     QList<QPushButton*> buttons_;
 };
+
+// The most buttons an application kind gives the tool box.
+inline constexpr int MostToolBoxButtons = 4;
 
 // The tool box while it exists.
 ToolBox* CurrentToolBox();
