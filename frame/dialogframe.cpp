@@ -71,8 +71,12 @@ void FitCaption(QWidget* dialog)
     const int needed = platform::CaptionWidthPixels(dialog->windowTitle());
     const int grow = needed - dialog->width();
     if (grow <= 0) return;
-    // It grows about its centre, where it was placed.
+    // It grows about its centre, where it was placed. Moving it marks it placed by the
+    // program: one whose showing is yet to centre it on its owner must stay unmarked, or
+    // it stays where it was made, at the screen's corner.
+    const bool placed = dialog->testAttribute(Qt::WA_Moved);
     dialog->move(dialog->x() - grow / 2, dialog->y());
+    dialog->setAttribute(Qt::WA_Moved, placed);
     if (dialog->minimumWidth() == dialog->maximumWidth())
         dialog->setFixedWidth(needed);
     else

@@ -17,7 +17,8 @@ enum class DialogSize { Fixed, Sizable };
 QWidget* BoxOwner();
 
 // Widens the dialog about its centre where its caption needs it: a fixed dialog keeps a
-// fixed size, a sizable one gets that minimum width.
+// fixed size, a sizable one gets that minimum width. A dialog not placed yet is still
+// centred on its owner as it shows, at its new width.
 void FitCaption(QWidget* dialog);
 
 // Gives the dialog its window: the flags for the control box and size, and at every

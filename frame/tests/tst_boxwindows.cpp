@@ -200,6 +200,33 @@ private slots:
         QVERIFY(opened);
     }
 
+    // A box widened for its caption is still placed centred on the window it belongs to,
+    // not moved off that place by the widening.
+    void widenedBoxIsCentredOnItsOwner_data()
+    {
+        QTest::addColumn<Box>("box");
+        QTest::newRow("message box") << Box::MessageOK;
+        QTest::newRow("question") << Box::MessageYesNo;
+        QTest::newRow("input box") << Box::Input;
+    }
+
+    void widenedBoxIsCentredOnItsOwner()
+    {
+        QFETCH(Box, box);
+        const QString title = QStringLiteral("Enter the number of the object that you want to shift");
+        bool opened = false;
+        QRect shown;
+        whileOpen([&](QDialog* d) { shown = d->geometry(); }, &opened);
+        openBox(box, title, main_.data());
+        QVERIFY(opened);
+        QVERIFY2(shown.width() >= platform::CaptionWidthPixels(title), qPrintable(QString::number(shown.width())));
+        const QPoint centre = main_->geometry().center();
+        QVERIFY2(std::abs(shown.center().x() - centre.x()) <= 1 && std::abs(shown.center().y() - centre.y()) <= 1,
+                 qPrintable(QStringLiteral("box %1,%2 %3x%4, owner's centre %5,%6")
+                                .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                                .arg(centre.x()).arg(centre.y())));
+    }
+
     void extendedBoxIsWideEnoughForItsCaption()
     {
         const QString title = QStringLiteral("Enter the number of the object that you want to shift");
