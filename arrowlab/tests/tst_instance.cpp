@@ -15,12 +15,7 @@ private slots:
         arrowlab.stageFolder = QStringLiteral(SET_STAGE_DIR "/arrowlab");
         arrowlab.executable = QStringLiteral("arrowlab");
         arrowlab.windowTitle = QStringLiteral("^Arrowlab$");
-        arrowlab.exit = [](const frame::testing::TestDesktop& d) {
-            d.key(QStringLiteral("alt+a"));
-            QTest::qWait(300);
-            d.key(QStringLiteral("Up"));  // the menu's last item
-            d.key(QStringLiteral("Return"));
-        };
+        arrowlab.exit = frame::testing::ExitThroughLastItem(QStringLiteral("alt+a"));
         frame::testing::CheckInstanceRun(frame::testing::RunInstances(arrowlab));
     }
 };

@@ -79,6 +79,16 @@ private:
 
 }  // namespace
 
+std::function<void(const TestDesktop&)> ExitThroughLastItem(const QString& menuKey)
+{
+    return [menuKey](const TestDesktop& d) {
+        d.key(menuKey);
+        QTest::qWait(300);
+        d.key(QStringLiteral("Up"));  // the menu's last item
+        d.key(QStringLiteral("Return"));
+    };
+}
+
 InstanceRun RunInstances(const StagedProgram& program)
 {
     InstanceRun run;

@@ -64,6 +64,9 @@ struct InstanceRun {
 
 InstanceRun RunInstances(const StagedProgram& program);
 
+// The Exit of a main window whose first menu (opened with menuKey, "alt+r") ends with it.
+std::function<void(const TestDesktop&)> ExitThroughLastItem(const QString& menuKey);
+
 // The checks every program passes: the second instance ends at once and silently,
 // touching neither the program folder nor the first one's lock; no lock stays after an
 // Exit or a terminating signal; a crashed instance's lock is taken over. Call from a test function.

@@ -15,12 +15,7 @@ private slots:
         orbitary.stageFolder = QStringLiteral(SET_STAGE_DIR "/orbitary");
         orbitary.executable = QStringLiteral("orbitary");
         orbitary.windowTitle = QStringLiteral("^Orbitary$");
-        orbitary.exit = [](const frame::testing::TestDesktop& d) {
-            d.key(QStringLiteral("alt+o"));
-            QTest::qWait(300);
-            d.key(QStringLiteral("Up"));  // the menu's last item
-            d.key(QStringLiteral("Return"));
-        };
+        orbitary.exit = frame::testing::ExitThroughLastItem(QStringLiteral("alt+o"));
         frame::testing::CheckInstanceRun(frame::testing::RunInstances(orbitary));
     }
 };

@@ -17,12 +17,7 @@ private slots:
         raybench.executable = QStringLiteral("raybench");
         raybench.windowTitle = QStringLiteral("^Raybench$");
         raybench.files[QStringLiteral("RAYBENCH.INI")] = raybench::testing::kNoWelcomeIni;
-        raybench.exit = [](const frame::testing::TestDesktop& d) {
-            d.key(QStringLiteral("alt+r"));
-            QTest::qWait(300);
-            d.key(QStringLiteral("Up"));  // the menu's last item
-            d.key(QStringLiteral("Return"));
-        };
+        raybench.exit = frame::testing::ExitThroughLastItem(QStringLiteral("alt+r"));
         frame::testing::CheckInstanceRun(frame::testing::RunInstances(raybench));
     }
 };
