@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -51,6 +52,16 @@ protected:
     {
         QMessageBox::showEvent(event);
         FitCaption(this);
+        // The box was centred on its owner before it took its final size here; centre it
+        // again at that size, unless its caller placed it.
+        if (!testAttribute(Qt::WA_Moved)) {
+            const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+            const QRect around = owner ? owner->frameGeometry() : screen()->availableGeometry();
+            QRect placed(QPoint(), frameGeometry().size());
+            placed.moveCenter(around.center());
+            move(placed.topLeft());
+            setAttribute(Qt::WA_Moved, false);
+        }
     }
 };
 

@@ -43,8 +43,10 @@ private slots:
 
         const qulonglong main = desk.waitForWindow(QStringLiteral("^Arrowlab$"));
         QVERIFY2(main, program->readAllStandardError().constData());
-        // Past the splash: the main window is the active one.
-        QVERIFY(frame::testing::WaitUntil([&] { return desk.activeWindow() == main; }));
+        // Up: the main window active and maximised, as a user first sees it. Keys sent
+        // sooner reach it while it still has its first size, and the box would be centred
+        // on that.
+        QVERIFY(frame::testing::WaitUntil([&] { return desk.activeWindow() == main && desk.isMaximized(main); }));
 
         // New Application, Forces - 2D: the last in the list.
         desk.key(QStringLiteral("ctrl+n"));
