@@ -50,19 +50,19 @@ QString textAt(const QList<PageText>& texts, int x, int y)
 class TestLesson : public QObject {
     Q_OBJECT
 
+    // The built-in data at their start.
+    std::unique_ptr<ShellFixture> fx;
+    clsSolar* solar = nullptr;
+    FakeHost* host = nullptr;
+
 private slots:
     void init()
     {
-        env = std::make_unique<OrbitaryTestEnvironment>();
-        host = std::make_unique<FakeHost>();
-        solar = std::make_unique<clsSolar>(*host);
+        fx = std::make_unique<ShellFixture>();
+        solar = fx->system.get();
+        host = &fx->host;
     }
-    void cleanup()
-    {
-        solar.reset();
-        host.reset();
-        env.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     // The table of the planets in numbers: nearest and farthest distance, year and
     // stretch of each built-in planet as the model has them, and the page says so.
@@ -117,12 +117,7 @@ private slots:
         QCOMPARE(dates, QStringList{host->dateLabel});
         QCOMPARE(host->dateLabel, QStringLiteral("1/1/1996"));
     }
-
-private:
-    std::unique_ptr<OrbitaryTestEnvironment> env;
-    std::unique_ptr<FakeHost> host;
-    std::unique_ptr<clsSolar> solar;
 };
 
-QTEST_GUILESS_MAIN(TestLesson)
+QTEST_MAIN(TestLesson)
 #include "tst_lesson.moc"
