@@ -143,6 +143,32 @@ private slots:
         QCOMPARE(solar->Day, -1);
     }
 
+    // A data file's starting date past its month's end, or before its first day, starts the
+    // calendar on the day it counts to: the label shows a date that exists.
+    void startDateThatDoesNotExist_data()
+    {
+        QTest::addColumn<int>("m");
+        QTest::addColumn<int>("d");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("February 30") << 2 << 30 << 1997 << "3/2/1997";
+        QTest::newRow("April 31") << 4 << 31 << 2001 << "5/1/2001";
+        QTest::newRow("January 0") << 1 << 0 << 2000 << "12/31/1999";
+        QTest::newRow("March -1 of a leap year") << 3 << -1 << 1996 << "2/28/1996";
+    }
+
+    void startDateThatDoesNotExist()
+    {
+        QFETCH(int, m);
+        QFETCH(int, d);
+        QFETCH(int, y);
+        QFETCH(QString, shown);
+        loadDate(m, d, y);
+        QCOMPARE(host->dateLabel, shown);
+        QCOMPARE(DateText(solar->StartingDate()), shown);
+        QCOMPARE(solar->Day, 0);
+    }
+
     // A tick moves the date and the view's planets by the view's days per tick.
     void tickStepsTheView()
     {
@@ -518,7 +544,7 @@ private slots:
     {
         // The built-in planets at their starting date, all in one view of one day a tick.
         solar = std::make_unique<clsSolar>(*host);
-        QByteArray body = "[Orbitary Planetary Data File]\r\nDate=1/0/1996\r\nCreatedBy=a test\r\nNPlanets=9\r\n";
+        QByteArray body = "[Orbitary Planetary Data File]\r\nDate=1/1/1996\r\nCreatedBy=a test\r\nNPlanets=9\r\n";
         const auto number = [](double v) { return QByteArray::number(v, 'g', 17); };
         for (int16_t i = 1; i <= 9; ++i) {
             const PlanetRecord r = solar->Planet(i)->record();
@@ -538,7 +564,7 @@ private slots:
             solar->StepOne();
             ++days;
         }
-        QCOMPARE(days, Properties::DayNumber(1, 1, 2026) - Properties::DayNumber(1, 0, 1996));
+        QCOMPARE(days, Properties::DayNumber(1, 1, 2026) - Properties::DayNumber(1, 1, 1996));
         float running[10] = {};
         for (int16_t i = 1; i <= 9; ++i) running[i] = solar->GetPlanetLong(i);
 
