@@ -184,7 +184,6 @@ QString OrbitaryNotesText()
         "Their orbits are to scale.");
 }
 
-
 QStringList PlanetFactLines(const QString& name)
 {
     for (std::size_t n = 0; n < Facts.size(); ++n) {

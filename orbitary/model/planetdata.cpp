@@ -226,7 +226,6 @@ bool clsSolar::LoadDataFile(const QString& From, QString& tempFile)
     current_ = start_;
     NewView();
     frame::RemoveFile(tempFile);
-    tempFile.clear();
     frame::MsgBox(QStringLiteral("This planetary data file has data from ") + QString::number(date->month) +
                       QLatin1Char('/') + QString::number(date->day) + QLatin1Char('/') + QString::number(date->year) +
                       QStringLiteral(". The author is ") + createdBy + QLatin1Char('.'),
