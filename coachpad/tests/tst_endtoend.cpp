@@ -13,6 +13,7 @@
 #include "programwindows.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 
 using namespace coachpad;
@@ -212,9 +213,13 @@ private slots:
                                    dir.path());
         // The splash, looked at until it shows the about box as the player paints it; a page
         // window mapped before that is a failure, for the page window comes after the hold.
+        // Once the splash is known only it is looked at, as often as can be, for the hold
+        // is short and a loaded machine slow to take pictures.
         qulonglong splash = 0;
         bool pageFirst = false;
         int differing = -1;
+        QElapsedTimer looking;
+        looking.start();
         frame::testing::WaitUntil(
             [&] {
                 const PlayerWindows w = playerWindows(d);
@@ -224,12 +229,15 @@ private slots:
                 }
                 if (w.splash == 0 || d.geometry(w.splash).size() != expected.size()) return false;
                 splash = w.splash;
-                const QImage shown = d.screenshot().copy(d.geometry(splash)).convertToFormat(QImage::Format_RGB32);
-                if (shown.size() != expected.size()) return false;
-                differing = 0;
-                for (int y = 0; y < expected.height(); ++y)
-                    for (int x = 0; x < expected.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
-                return differing == 0;
+                while (looking.elapsed() < 20000) {
+                    const QImage shown = d.windowShot(splash).convertToFormat(QImage::Format_RGB32);
+                    if (shown.size() != expected.size()) return false;  // gone, or not yet whole
+                    differing = 0;
+                    for (int y = 0; y < expected.height(); ++y)
+                        for (int x = 0; x < expected.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
+                    if (differing == 0) return true;
+                }
+                return true;
             },
             20000);
         QVERIFY2(splash != 0, "no splash");

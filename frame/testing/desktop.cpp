@@ -352,11 +352,13 @@ void TestDesktop::setMaximized(qulonglong id, bool maximized) const
                                         QStringLiteral(",maximized_vert,maximized_horz")});
 }
 
-QImage TestDesktop::screenshot() const
+namespace {
+
+QImage importShot(const QProcessEnvironment& env, const QString& window)
 {
     QProcess p;
-    p.setProcessEnvironment(environment());
-    p.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("import"), {QStringLiteral("-window"), window, QStringLiteral("png:-")});
     if (!p.waitForFinished(20000)) {
         p.kill();
         p.waitForFinished(2000);
@@ -364,6 +366,12 @@ QImage TestDesktop::screenshot() const
     }
     return QImage::fromData(p.readAllStandardOutput(), "PNG");
 }
+
+}  // namespace
+
+QImage TestDesktop::screenshot() const { return importShot(environment(), QStringLiteral("root")); }
+
+QImage TestDesktop::windowShot(qulonglong id) const { return importShot(environment(), QString::number(id)); }
 
 void TestDesktop::key(const QString& keys) const
 {

@@ -115,6 +115,8 @@ public:
 
     // The whole screen as the user sees it.
     QImage screenshot() const;
+    // One window's contents as they show on the screen (quicker than the whole screen).
+    QImage windowShot(qulonglong id) const;
 
     // Input as a user gives it: xdotool key names ("alt+g", "Tab", "Right").
     void key(const QString& keys) const;

@@ -14,11 +14,12 @@ Q_DECLARE_METATYPE(frame::testing::TestDesktop::Manager)
 
 namespace {
 
-// The processes whose environment names the display: what was started on it.
-QStringList processesOn(const QString& display)
+// The processes whose environment names the desktop's own runtime folder: what was started
+// on it (a display number is used again by the next desktop at once, the folder never).
+QStringList processesOf(const QString& runtimeFolder)
 {
     QStringList found;
-    const QByteArray wanted = "DISPLAY=" + display.toLatin1();
+    const QByteArray wanted = "XDG_RUNTIME_DIR=" + QFile::encodeName(runtimeFolder);
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         if (pid.toInt() <= 0) continue;
         QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
@@ -51,18 +52,18 @@ private slots:
     void managerTakesTheScreenAndLeavesNothing()
     {
         QFETCH(TestDesktop::Manager, manager);
-        QString display;
+        QString runtime;
         {
             TestDesktop desktop(manager, QSize(1024, 768));
             QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
-            display = desktop.display();
+            runtime = desktop.runtimeFolder();
             const QString root = desktop.tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
             QCOMPARE(root.contains(QLatin1String("window id")), manager != TestDesktop::Manager::None);
             QCOMPARE(desktop.workArea().size(), QSize(1024, 768));
-            QVERIFY(!processesOn(display).isEmpty() || manager == TestDesktop::Manager::None);
+            QVERIFY(!processesOf(runtime).isEmpty() || manager == TestDesktop::Manager::None);
         }
         QStringList left;
-        QVERIFY2(frame::testing::WaitUntil([&] { return (left = processesOn(display)).isEmpty(); }, 10000),
+        QVERIFY2(frame::testing::WaitUntil([&] { return (left = processesOf(runtime)).isEmpty(); }, 10000),
                  qPrintable(left.join(QStringLiteral("; "))));
     }
 };
