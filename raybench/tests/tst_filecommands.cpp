@@ -8,6 +8,7 @@
 #include "raybenchmain.h"
 
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QtTest>
 
 using namespace rbtest;
@@ -125,6 +126,34 @@ private slots:
         QVERIFY(ReadExperimentFile(file, size));
         QCOMPARE(ExperimentScene().ObjectCount, int16_t(1));
         QCOMPARE(size.WindowWidth, f.ex->OuterSizeTwips().width());
+    }
+
+    // A file may ask for a window of 1 by 1 twips: it opens with its title bar and some
+    // workspace, not as a window too small to see.
+    void aTinyWindowSizeOpensAUsableWindow()
+    {
+        QByteArray text;
+        {
+            QFile example(kExample);
+            QVERIFY(example.open(QIODevice::ReadOnly));
+            text = example.readAll();
+        }
+        for (const QByteArray& key : {QByteArray("WindowWidth="), QByteArray("WindowHeight=")}) {
+            const qsizetype at = text.indexOf(key);
+            QVERIFY(at >= 0);
+            text.replace(at, text.indexOf('\r', at) - at, key + "1");
+        }
+        const QString file = f.folder->write(QStringLiteral("TINY.EXP"), text);
+        f.dialogs->fileDialogAnswers << file;
+        f.dialogs->answers = {frame::vbOK, frame::vbNo};  // the description; no re-run
+        OpenExperimentCommand();
+        QCOMPARE(ExperimentScene().ObjectCount, int16_t(3));
+        QMdiSubWindow* sub = f.ex->subWindow();
+        QVERIFY(sub && sub->isVisible());
+        QVERIFY2(f.ex->width() >= 24 && f.ex->height() >= 24,
+                 qPrintable(QStringLiteral("%1 x %2").arg(f.ex->width()).arg(f.ex->height())));
+        QVERIFY(sub->height() >= sub->contentsMargins().top() + 24);
+        QVERIFY(sub->width() >= sub->minimumSizeHint().width());
     }
 
     void welcomeTourAndDeclining_data()
