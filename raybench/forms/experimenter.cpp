@@ -366,7 +366,8 @@ void Experimenter::placeVertex(float x, float y)
                 Redraw();
                 ClearDrawPoints();
                 SetCrosshair(false);
-                s.EditorMode = -1;
+                // Back to editing, as after Esc: the menus and object commands work again.
+                s.EditorMode = 0;
                 SetStatusText(QStringLiteral("Def"));
                 return;
             }
