@@ -326,7 +326,7 @@ void SetRefractionIndexCommand()
     }
     ExperimentSceneRecord& scene = ExperimentScene();
     if (!scene.valid(*k)) return;
-    scene.at(*k).RefractionIndex = static_cast<float>(v);
+    SetObjectIndex(scene.at(*k), static_cast<float>(v));
     redraw();
 }
 

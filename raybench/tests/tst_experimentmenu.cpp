@@ -4,6 +4,8 @@
 
 #include "tst_experimenter_fixture.h"
 
+#include "expfile.h"
+#include "inifile.h"
 #include "sceneedit.h"
 
 #include <QAction>
@@ -54,6 +56,7 @@ private slots:
     void shiftRoundsAndMoves();
     void refusedShiftRestoresExactly();
     void setRefractionIndex();
+    void objectTypeFollowsItsIndex();
     void dialogCommandsNeedObjects();
 
 private:
@@ -477,7 +480,7 @@ void TestExperimentMenu::setRefractionIndex()
     QCOMPARE(f.dialogs->msgBoxExRequests[1].Title, QStringLiteral("Enter index of refraction"));
     const SceneObject& o = ExperimentScene().at(1);
     QCOMPARE(o.RefractionIndex, 0.0f);
-    QCOMPARE(o.ObjectType, QStringLiteral("Transparent Triangle"));
+    QCOMPARE(o.ObjectType, QStringLiteral("Reflective Triangle"));
     QCOMPARE(f.pixel(130, 60), SceneColors::MirrorFill);
     QCOMPARE(f.pixel(130, 40), SceneColors::MirrorOutline);
 
@@ -490,6 +493,28 @@ void TestExperimentMenu::setRefractionIndex()
     QCOMPARE(f.dialogs->messages[0].prompt,
              QStringLiteral("Invalid Index of Refraction. Index of Refraction must be between 1 and 32767 or 0."));
     QCOMPARE(o.RefractionIndex, 0.0f);
+}
+
+// The type's word follows a changed index, in the hint and in the saved file.
+void TestExperimentMenu::objectTypeFollowsItsIndex()
+{
+    f.addObject({{100, 40}, {160, 40}, {160, 90}, {100, 90}}, 0.0f, QStringLiteral("Reflective Quadrilateral"));
+    f.addObject({{300, 40}, {360, 40}, {330, 90}}, 1.5f, QStringLiteral("Transparent Triangle"));
+    f.dialogs->msgBoxExAnswers = {MsgBoxExAnswer{1, "1"}, MsgBoxExAnswer{1, "1.5"}, MsgBoxExAnswer{1, "2"},
+                                  MsgBoxExAnswer{1, "0"}};
+    SetRefractionIndexCommand();
+    SetRefractionIndexCommand();
+    f.move(130, 60);
+    QCOMPARE(f.status(), QStringLiteral(" This is object #1, Transparent Quadrilateral. Index of Refraction: 1.5"));
+    f.move(330, 60);
+    QCOMPARE(f.status(), QStringLiteral(" This is object #2, Reflective Triangle. Index of Refraction: 0"));
+    const QString file = f.folder->file(QStringLiteral("TYPES.EXP"));
+    f.dialogs->answers = {frame::vbNo};  // no game support
+    QVERIFY(SaveExperimentFile(file, {6000, 4500}));
+    QCOMPARE(frame::ReadIniString(QStringLiteral("Object1"), QStringLiteral("ObjectType"), QString(), file),
+             QStringLiteral("Transparent Quadrilateral"));
+    QCOMPARE(frame::ReadIniString(QStringLiteral("Object2"), QStringLiteral("ObjectType"), QString(), file),
+             QStringLiteral("Reflective Triangle"));
 }
 
 void TestExperimentMenu::dialogCommandsNeedObjects()
