@@ -42,7 +42,6 @@ private slots:
     void drawCommandEndsByEscape();
     void polygonSides_data();
     void polygonSides();
-    void polygonHalfSidesCompleteAfterRoundedClicks();
     void polygonCancelEndsADrawingInProgress();
     void reflectiveBorder();
     void runExperiment();
@@ -156,6 +155,9 @@ void TestExperimentMenu::polygonSides_data()
     QTest::newRow("36") << QList<MsgBoxExAnswer>{{1, "36"}} << 0 << 36.0;
     QTest::newRow("2 then 5") << QList<MsgBoxExAnswer>{{1, "2"}, {1, "5"}} << 1 << 5.0;
     QTest::newRow("37 then 4") << QList<MsgBoxExAnswer>{{1, "37"}, {1, "4"}} << 1 << 4.0;
+    QTest::newRow("4.5 then 5") << QList<MsgBoxExAnswer>{{1, "4.5"}, {1, "5"}} << 1 << 5.0;
+    QTest::newRow("6.5 then 6.5 then 6") << QList<MsgBoxExAnswer>{{1, "6.5"}, {1, "6.5"}, {1, "6"}} << 2 << 6.0;
+    QTest::newRow("35.9 then 3") << QList<MsgBoxExAnswer>{{1, "35.9"}, {1, "3"}} << 1 << 3.0;
     QTest::newRow("Help with 2 gets the message") << QList<MsgBoxExAnswer>{{3, "2"}, {1, "3"}} << 1 << 3.0;
     QTest::newRow("Cancel") << QList<MsgBoxExAnswer>{{2, {}}} << 0 << 0.0;
     QTest::newRow("Cancel with 2 gets the message first") << QList<MsgBoxExAnswer>{{2, "2"}, {2, {}}} << 1 << 0.0;
@@ -194,23 +196,6 @@ void TestExperimentMenu::polygonSides()
     QCOMPARE(state().DrawRequest.DrawPrompt, QStringLiteral("Drawing Polygon:  Click ") + n + QStringLiteral(" places. Press 'Esc' to Cancel."));
     QCOMPARE(state().DrawRequest.DrawTypeName, QStringLiteral("Polygon - ") + n);
     QCOMPARE(during, QStringLiteral(" Drawing Polygon: Click ") + n + QStringLiteral(" places. Press 'Esc' to Cancel. (0/") + n + ")");
-}
-
-void TestExperimentMenu::polygonHalfSidesCompleteAfterRoundedClicks()
-{
-    f.dialogs->msgBoxExAnswers = {MsgBoxExAnswer{1, QStringLiteral("6.5")}, MsgBoxExAnswer{1, QStringLiteral("1.2")}};
-    QString afterFive;
-    f.post([&] {
-        const QList<QPoint> hexagon{{100, 20}, {150, 45}, {150, 95}, {100, 120}, {50, 95}, {50, 45}};
-        for (int i = 0; i < 5; ++i) f.click(hexagon[i].x(), hexagon[i].y());
-        afterFive = f.status();
-        f.click(hexagon[5].x(), hexagon[5].y());
-    });
-    DrawPolygonCommand();
-    QCOMPARE(afterFive, QStringLiteral(" Drawing Polygon:  Click 6.5 places. Press 'Esc' to Cancel. (5/6.5)"));
-    QCOMPARE(ExperimentScene().ObjectCount, int16_t(1));
-    QCOMPARE(ExperimentScene().at(1).NumVertices, int16_t(6));
-    QCOMPARE(ExperimentScene().at(1).ObjectType, QStringLiteral("Transparent Polygon - 6.5"));
 }
 
 void TestExperimentMenu::polygonCancelEndsADrawingInProgress()
