@@ -56,16 +56,17 @@ Edge edgeOf(const SceneObject& o, int k)
     return {double(o.X[size_t(k)]), double(o.Y[size_t(k)]), double(o.X[size_t(next)]), double(o.Y[size_t(next)])};
 }
 
-// A pixel: how far a corner's edges may lie from the hit point, and how far an edge's
-// other end must lie off the first edge's line to count as forming a corner with it.
+// A pixel: how far beyond an edge's line or end the ray may meet it and still count,
+// and how far an edge's other end must lie off the first edge's line to count as
+// forming a corner with it.
 constexpr double kCornerReach = 0.5;
 constexpr double kCornerArm = 1.0;
 
-// At a corner where two mirror edges meet, the hit point lies on both: the ray reflected
-// about one edge may head straight out through the other, and the next step, which
-// passes by edges closer than its threshold, would never see it. Such an edge turns the
-// ray back as well, as at a corner reflector. (sx, sy) is where the ray came from, so
-// its side of each edge is the inside of the corner.
+// At a corner where two mirror edges meet, the hit point lies on both (or close to the
+// second): the ray reflected about one edge may head straight out through the other, and
+// the next step, which passes by edges closer than its threshold, would never see it.
+// Such an edge turns the ray back as well, as at a corner reflector. (sx, sy) is where
+// the ray came from, so its side of each edge is the inside of the corner.
 void turnBackAtMirrorCorner(const ObjectList& list, float sx, float sy, float hx, float hy, int object, int edge, float& rx,
                             float& ry)
 {
@@ -89,10 +90,14 @@ void turnBackAtMirrorCorner(const ObjectList& list, float sx, float sy, float hx
                 const double fh = e.side(hx, hy);
                 const double fr = (e.by - e.ay) * rx + (e.ax - e.bx) * ry;
                 // The reflected ray heads away from the inside and reaches the edge's line
-                // before the next step starts looking for edges.
+                // before the next step starts looking for edges (or the hit point lies a
+                // hair beyond that line already).
                 if (fs == 0.0 || !(fs * fr < 0.0) || !(fs * (fh + 0.06 * fr) <= 0.0)) continue;
-                if (std::fabs(fh) / length > kCornerReach) continue;
-                const double along = ((hx - e.ax) * (e.bx - e.ax) + (hy - e.ay) * (e.by - e.ay)) / (length * length);
+                if (fs * fh < 0.0 && std::fabs(fh) / length > kCornerReach) continue;
+                // ... and meets it on the edge itself, or at its very end.
+                const double s = -fh / fr;
+                const double cx = hx + s * rx, cy = hy + s * ry;
+                const double along = ((cx - e.ax) * (e.bx - e.ax) + (cy - e.ay) * (e.by - e.ay)) / (length * length);
                 if (along < -kCornerReach / length || along > 1.0 + kCornerReach / length) continue;
                 // A corner that the ray sees from inside: each edge reaches out to the ray's
                 // side of the other. From outside a mirror polygon's vertex, the ray's

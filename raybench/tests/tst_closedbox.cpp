@@ -125,6 +125,9 @@ private slots:
             {"short direction", {350, 120}, {350.3f, 120.4f}, 400},
             {"near a corner", {510, 10}, {515, 5}, 400},
             {"grazing the top", {5, 3}, {105, 4}, 400},
+            // Off the right border 0.7 pixels below the corner, with a direction so long
+            // that the top border lies within the next step's threshold.
+            {"long direction near a corner", {417, 70.7}, {437, 56.7}, 300},
         };
         for (const char* kind : {"four mirrors", "one rectangle"}) {
             const int border = QByteArray(kind) == "four mirrors" ? int(Border::FourMirrors) : int(Border::OneRectangle);
