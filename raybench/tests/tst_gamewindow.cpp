@@ -499,6 +499,15 @@ void TestGameWindow::gameSettingsTakeTheWindow()
     QCOMPARE(game->size(), game->gameCanvas().PixelSize());
     QVERIFY(game->GameTimer->isActive());
     QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuGMainRefractionIndex"))->isEnabled());
+
+    // A game file asking for 1 by 1 twips gets a window with its title bar and some
+    // workspace.
+    settings.window = ExperimentWindowSize{1, 1};
+    game->applyGameSettings(settings);
+    QMdiSubWindow* sub = game->subWindow();
+    QVERIFY(sub->height() >= sub->contentsMargins().top() + 24);
+    QVERIFY(sub->width() >= sub->minimumSizeHint().width());
+    QVERIFY(game->gameCanvas().PixelWidth() >= 24 && game->gameCanvas().PixelHeight() >= 24);
 }
 
 void TestGameWindow::timerDoesNotTickIntoAGameBox_data()
