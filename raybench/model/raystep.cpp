@@ -16,6 +16,8 @@ constexpr frame::ColorRef Cyan = SceneColors::TransparentFill;
 // Pixels from the hit point to where the media on either side of an edge are read: past
 // the outline's pixels and their rounding.
 constexpr float kSampleDistance = 2.0f;
+// Hits nearer than this many direction lengths are passed by: the edge the ray starts on.
+constexpr float kHitThreshold = 0.06f;
 
 struct Hit {
     float t;
@@ -92,7 +94,7 @@ void turnBackAtMirrorCorner(const ObjectList& list, float sx, float sy, float hx
                 // The reflected ray heads away from the inside and reaches the edge's line
                 // before the next step starts looking for edges (or the hit point lies a
                 // hair beyond that line already).
-                if (fs == 0.0 || !(fs * fr < 0.0) || !(fs * (fh + 0.06 * fr) <= 0.0)) continue;
+                if (fs == 0.0 || !(fs * fr < 0.0) || !(fs * (fh + double(kHitThreshold) * fr) <= 0.0)) continue;
                 if (fs * fh < 0.0 && std::fabs(fh) / length > kCornerReach) continue;
                 // ... and meets it on the edge itself, or at its very end.
                 const double s = -fh / fr;
@@ -181,7 +183,7 @@ RayStepResult RayStep(const RayStepSetup& setup, RayState ray, RaySurface& surfa
             const float t = -(static_cast<float>(alpha) * x1 + static_cast<float>(beta) * y1 + static_cast<float>(gamma)) /
                             denominator;
             if (!std::isfinite(t)) continue;
-            if (t > 0.06f) hits.push_back({t, i, k});
+            if (t > kHitThreshold) hits.push_back({t, i, k});
         }
     }
 
