@@ -1,5 +1,7 @@
 #include "experimentcommands.h"
 
+#include <cmath>
+
 #include "editdialogs.h"
 #include "experimenter.h"
 #include "gowindow.h"
@@ -150,7 +152,8 @@ void DrawPolygonCommand()
         const int16_t button = frame::MsgBoxExButton();
         // The number is tested whatever the button.
         const double v = frame::Val(text);
-        if (v < 3.0 || v > 36.0) {
+        // A polygon has a whole number of sides: 4.5 would never be completed as typed.
+        if (v < 3.0 || v > 36.0 || v != std::floor(v)) {
             frame::MsgBox(QStringLiteral("The number of side must be between 3 and 36!!"),
                           frame::vbInformation | frame::vbSystemModal, kTitle);
             continue;
@@ -326,7 +329,7 @@ void SetRefractionIndexCommand()
     }
     ExperimentSceneRecord& scene = ExperimentScene();
     if (!scene.valid(*k)) return;
-    scene.at(*k).RefractionIndex = static_cast<float>(v);
+    SetObjectIndex(scene.at(*k), static_cast<float>(v));
     redraw();
 }
 

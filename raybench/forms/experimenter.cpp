@@ -99,7 +99,7 @@ QSize Experimenter::OuterSizeTwips() const
 
 void Experimenter::SetOuterSizeTwips(int width, int height)
 {
-    const QSize size(TwipsToPixelsX(width), TwipsToPixelsY(height));
+    const QSize size = UsableOuterSize(subWindow(), QSize(TwipsToPixelsX(width), TwipsToPixelsY(height)));
     if (QMdiSubWindow* sub = subWindow())
         frame::SetMdiChildSize(sub, size);
     else
@@ -366,7 +366,8 @@ void Experimenter::placeVertex(float x, float y)
                 Redraw();
                 ClearDrawPoints();
                 SetCrosshair(false);
-                s.EditorMode = -1;
+                // Back to editing, as after Esc: the menus and object commands work again.
+                s.EditorMode = 0;
                 SetStatusText(QStringLiteral("Def"));
                 return;
             }
@@ -659,6 +660,19 @@ Experimenter* ShowExperimenter()
 // ---- The scene windows as the dialogs reach them ----
 
 QWidget* ExperimenterWindow() { return TheExperimenter(); }
+
+QSize UsableOuterSize(const QMdiSubWindow* window, QSize outer)
+{
+    // Enough workspace to see and grab the window by, not to work in.
+    constexpr int kLeastWorkspace = 24;
+    QSize least(kLeastWorkspace, kLeastWorkspace);
+    if (window) {
+        const QMargins frame = window->contentsMargins();
+        least += QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        least = least.expandedTo(window->minimumSizeHint());
+    }
+    return outer.expandedTo(least);
+}
 
 frame::Canvas* ExperimenterCanvas()
 {

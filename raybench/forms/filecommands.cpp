@@ -140,6 +140,7 @@ bool ReplaySavedRun(const QString& file)
         EnableRunButtonWithObjects();
         if (window && !window->unloaded()) DrawObjectOutlines(window->canvas(), ExperimentScene());
     };
+    hooks.workspace = window->canvas().PixelSize();
     hooks.drawRay = [window](float x1, float y1, float x2, float y2) {
         if (window && !window->unloaded()) window->canvas().Line(x1, y1, x2, y2, SceneColors::Ray);
     };

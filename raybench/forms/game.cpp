@@ -1,4 +1,5 @@
 #include "game.h"
+#include "scenewindows.h"
 
 #include "dialogs.h"
 #include "gowindow.h"
@@ -166,7 +167,7 @@ void Game::applyGameSettings(const GameFileSettings& settings)
     const int width = frame::platform::TwipsToPixelsX(settings.window.WindowWidth);
     const int height = frame::platform::TwipsToPixelsY(settings.window.WindowHeight);
     if (width > 0 && height > 0 && !sub_->isMaximized() && !sub_->isMinimized()) {
-        sub_->resize(width, height);
+        sub_->resize(UsableOuterSize(sub_, QSize(width, height)));
         // The client area follows the frame at once, also while the window is hidden, so
         // the game places its target on the new size.
         resize(sub_->contentsRect().size());

@@ -111,8 +111,7 @@ private:
                 return;
             }
             ExperimentSceneRecord& scene = ExperimentScene();
-            // The type keeps its "Reflective" or "Transparent" word.
-            if (scene.valid(k)) scene.at(k).RefractionIndex = static_cast<float>(v);
+            if (scene.valid(k)) SetObjectIndex(scene.at(k), static_cast<float>(v));
             redraw();
             return;
         }

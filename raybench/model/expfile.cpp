@@ -68,6 +68,9 @@ ReadObjectResult readObject(const QString& file, int i)
         o.X[size_t(k)] = static_cast<int16_t>(x);
         o.Y[size_t(k)] = static_cast<int16_t>(y);
     }
+    // The stored centre and size only passed their checks: a file edited by hand may have
+    // moved the vertices without them, and the ray and picking go by the circle.
+    ComputeCenterAndMaxWidth(o);
     r.ok = true;
     return r;
 }
@@ -127,14 +130,13 @@ QString CorruptFileMessage(const QString& file)
 QString ReadBufferedText(const QString& section, const QString& key, const QString& defaultValue, const QString& file,
                          int bufferSize)
 {
-    // The value lands in a blank-filled buffer, ended by a NUL.
-    QString buffer = frame::ReadIniString(section, key, defaultValue, file).left(bufferSize - 1);
-    buffer += QChar(0);
-    while (buffer.size() < bufferSize) buffer += QLatin1Char(' ');
-    const qsizetype pair = buffer.indexOf(QStringLiteral("  "));
-    if (pair < 0) return buffer.left(bufferSize - 1).section(QChar(0), 0, 0);
-    QString value = buffer.left(pair > 0 ? pair - 1 : 0);
-    return value.section(QChar(0), 0, 0);
+    // The whole value, blanks inside it kept (a description may hold two in a row), cut
+    // only to what the buffer holds, and without the blanks it ended with.
+    QString value = frame::ReadIniString(section, key, defaultValue, file).left(bufferSize - 1);
+    value = value.section(QChar(0), 0, 0);
+    qsizetype end = value.size();
+    while (end > 0 && (value[end - 1] == QLatin1Char(' ') || value[end - 1] == QLatin1Char('\t'))) --end;
+    return value.left(end);
 }
 
 QString PointText(float x, float y)

@@ -49,8 +49,8 @@ bool ReadGameFile(const QString& file, GameFileSettings& settings);
 // The message shown for a refused file.
 QString CorruptFileMessage(const QString& file);
 
-// A text key read as the readers do it: the value before the first two consecutive
-// blanks, less the character in front of them; cut to bufferSize - 1 characters.
+// A text key read as the readers do it: the whole value, trailing blanks trimmed, cut to
+// bufferSize - 1 characters.
 QString ReadBufferedText(const QString& section, const QString& key, const QString& defaultValue, const QString& file,
                          int bufferSize);
 

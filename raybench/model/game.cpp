@@ -248,10 +248,14 @@ bool PlaceGameTarget(GameHost& host)
     host.setStatusText(QStringLiteral("Please Wait... Placing target... This may take a while..."));
     const frame::Canvas& canvas = host.gameCanvas();
     const int radius = g.TargetRadius;
+    // The whole target, not only its centre, lies inside the window: the centre keeps its
+    // radius from every edge. A window too small for it leaves no place.
+    const int spanX = canvas.PixelWidth() - 2 * radius + 1;
+    const int spanY = canvas.PixelHeight() - 2 * radius + 1;
     for (int tries = 0; tries < kPlacementTries; ++tries) {
-        const int x = static_cast<int>(std::floor(frame::platform::Rnd() * static_cast<float>(canvas.PixelWidth())));
-        const int y = static_cast<int>(std::floor(frame::platform::Rnd() * static_cast<float>(canvas.PixelHeight())));
-        bool tooClose = false;
+        const int x = radius + static_cast<int>(std::floor(frame::platform::Rnd() * static_cast<float>(spanX)));
+        const int y = radius + static_cast<int>(std::floor(frame::platform::Rnd() * static_cast<float>(spanY)));
+        bool tooClose = spanX < 1 || spanY < 1;
         for (int i = 1; i <= g.ObjectCount && g.valid(i) && !tooClose; ++i) {
             const SceneObject& o = g.at(i);
             const double d = PixelDistance(static_cast<double>(x), static_cast<double>(y),
@@ -299,6 +303,8 @@ bool PickGameBeam(GameHost& host)
             g.RayStartY = g.BeamStartY = y;
             g.RayNextX = g.BeamNextX = nx;
             g.RayNextY = g.BeamNextY = ny;
+            // The search is over: the wait text must not stay while the player plays.
+            host.setStatusText(kDef);
             return true;
         }
         ++tries;

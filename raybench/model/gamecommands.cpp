@@ -128,7 +128,7 @@ bool SetGameObjectIndex(GameHost& host, int16_t n, double v)
             frame::vbInformation);
         return false;
     }
-    g.at(n).RefractionIndex = static_cast<float>(v);  // its type text stays as it was
+    SetObjectIndex(g.at(n), static_cast<float>(v));
     RedrawGameWithOverlay(host);
     PlayGameShot(host);
     return true;

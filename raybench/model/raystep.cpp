@@ -16,6 +16,8 @@ constexpr frame::ColorRef Cyan = SceneColors::TransparentFill;
 // Pixels from the hit point to where the media on either side of an edge are read: past
 // the outline's pixels and their rounding.
 constexpr float kSampleDistance = 2.0f;
+// Hits nearer than this many direction lengths are passed by: the edge the ray starts on.
+constexpr float kHitThreshold = 0.06f;
 
 struct Hit {
     float t;
@@ -41,6 +43,88 @@ struct PointerGuard {
     PointerGuard() { frame::platform::SetScreenPointer(frame::platform::ScreenPointer::Hourglass); }
     ~PointerGuard() { frame::platform::SetScreenPointer(frame::platform::ScreenPointer::Default); }
 };
+
+struct Edge {
+    double ax, ay, bx, by;
+    // The line's value at a point: zero on the line, its sign tells the side.
+    double side(double x, double y) const { return (by - ay) * x + (ax - bx) * y + ay * (bx - ax) - ax * (by - ay); }
+    double length() const { return std::hypot(bx - ax, by - ay); }
+};
+
+Edge edgeOf(const SceneObject& o, int k)
+{
+    const int n = std::min<int>(o.NumVertices, MaxVertices);
+    const int next = k < n ? k + 1 : 1;
+    return {double(o.X[size_t(k)]), double(o.Y[size_t(k)]), double(o.X[size_t(next)]), double(o.Y[size_t(next)])};
+}
+
+// A pixel: how far beyond an edge's line or end the ray may meet it and still count,
+// and how far an edge's other end must lie off the first edge's line to count as
+// forming a corner with it.
+constexpr double kCornerReach = 0.5;
+constexpr double kCornerArm = 1.0;
+
+// At a corner where two mirror edges meet, the hit point lies on both (or close to the
+// second): the ray reflected about one edge may head straight out through the other, and
+// the next step, which passes by edges closer than its threshold, would never see it.
+// Such an edge turns the ray back as well, as at a corner reflector. (sx, sy) is where
+// the ray came from, so its side of each edge is the inside of the corner.
+void turnBackAtMirrorCorner(const ObjectList& list, float sx, float sy, float hx, float hy, int object, int edge, float& rx,
+                            float& ry)
+{
+    int lastObject = object, lastEdge = edge;
+    // Two reflections do at a right-angled corner; a sharper corner may take a few more.
+    for (int pass = 0; pass < 4; ++pass) {
+        const Edge last = edgeOf(list.at(lastObject), lastEdge);
+        const double lastLength = last.length();
+        bool turned = false;
+        for (int i = 1; i <= list.ObjectCount && list.valid(i) && !turned; ++i) {
+            const SceneObject& o = list.at(i);
+            if (!o.isMirror()) continue;
+            if (std::hypot(double(hx) - o.CenterX, double(hy) - o.CenterY) > o.MaxWidth + 2.0) continue;
+            const int n = std::min<int>(o.NumVertices, MaxVertices);
+            for (int k = 1; k <= (n == 2 ? 1 : n) && !turned; ++k) {
+                if (i == lastObject && k == lastEdge) continue;
+                const Edge e = edgeOf(o, k);
+                const double length = e.length();
+                if (length == 0.0 || lastLength == 0.0) continue;
+                const double fs = e.side(sx, sy);
+                const double fh = e.side(hx, hy);
+                const double fr = (e.by - e.ay) * rx + (e.ax - e.bx) * ry;
+                // The reflected ray heads away from the inside and reaches the edge's line
+                // before the next step starts looking for edges (or the hit point lies a
+                // hair beyond that line already).
+                if (fs == 0.0 || !(fs * fr < 0.0) || !(fs * (fh + double(kHitThreshold) * fr) <= 0.0)) continue;
+                if (fs * fh < 0.0 && std::fabs(fh) / length > kCornerReach) continue;
+                // ... and meets it on the edge itself, or at its very end.
+                const double s = -fh / fr;
+                const double cx = hx + s * rx, cy = hy + s * ry;
+                const double along = ((cx - e.ax) * (e.bx - e.ax) + (cy - e.ay) * (e.by - e.ay)) / (length * length);
+                if (along < -kCornerReach / length || along > 1.0 + kCornerReach / length) continue;
+                // A corner that the ray sees from inside: each edge reaches out to the ray's
+                // side of the other. From outside a mirror polygon's vertex, the ray's
+                // reflection leaves past the other edge's end, and nothing turns it.
+                auto armOnRaySide = [&](const Edge& of, const Edge& line, double lineLength) {
+                    const double ray = line.side(sx, sy);
+                    for (const auto& [x, y] : {std::pair{of.ax, of.ay}, std::pair{of.bx, of.by}}) {
+                        const double v = line.side(x, y);
+                        if (std::fabs(v) / lineLength > kCornerArm && (v > 0.0) == (ray > 0.0)) return true;
+                    }
+                    return false;
+                };
+                if (!armOnRaySide(e, last, lastLength) || !armOnRaySide(last, e, length)) continue;
+                const double wx = e.bx - e.ax, wy = e.by - e.ay;
+                const double kk = 2.0 * (wx * rx + wy * ry) / (length * length);
+                rx = static_cast<float>(kk * wx - rx);
+                ry = static_cast<float>(kk * wy - ry);
+                lastObject = i;
+                lastEdge = k;
+                turned = true;
+            }
+        }
+        if (!turned) return;
+    }
+}
 
 }  // namespace
 
@@ -69,7 +153,10 @@ RayStepResult RayStep(const RayStepSetup& setup, RayState ray, RaySurface& surfa
     // 1. The ray's line a x + b y + c = 0.
     const float a = y2 - y1;
     const float b = x1 - x2;
-    const float c = static_cast<float>(frame::RoundHalfEven(static_cast<double>(y1 * (x2 - x1) - x1 * (y2 - y1))));
+    // c stays as computed: rounded, it would move the line by up to a pixel when the
+    // direction is short (0.5 after a refraction), and an edge met near its end would
+    // test as lying on one side of the line and be skipped.
+    const float c = y1 * (x2 - x1) - x1 * (y2 - y1);
     const double lineNorm = std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b);
 
     // 2. and 3. Candidate objects and their edges.
@@ -96,7 +183,7 @@ RayStepResult RayStep(const RayStepSetup& setup, RayState ray, RaySurface& surfa
             const float t = -(static_cast<float>(alpha) * x1 + static_cast<float>(beta) * y1 + static_cast<float>(gamma)) /
                             denominator;
             if (!std::isfinite(t)) continue;
-            if (t > 0.06f) hits.push_back({t, i, k});
+            if (t > kHitThreshold) hits.push_back({t, i, k});
         }
     }
 
@@ -143,6 +230,7 @@ RayStepResult RayStep(const RayStepSetup& setup, RayState ray, RaySurface& surfa
             rx = k * wx - dx;
             ry = k * wy - dy;
         }
+        if (o.isMirror()) turnBackAtMirrorCorner(list, x1, y1, hx, hy, hit.object, hit.edge, rx, ry);
         ray.startX = hx;
         ray.startY = hy;
         ray.nextX = hx + rx;

@@ -115,6 +115,18 @@ QString ObjectTypeText(float index, const QString& typeName)
     return (index == 0.0f ? QStringLiteral("Reflective ") : QStringLiteral("Transparent ")) + typeName;
 }
 
+void SetObjectIndex(SceneObject& o, float index)
+{
+    o.RefractionIndex = index;
+    for (const QString& word : {QStringLiteral("Reflective "), QStringLiteral("Transparent ")}) {
+        if (o.ObjectType.startsWith(word)) {
+            o.ObjectType = ObjectTypeText(index, o.ObjectType.mid(word.size()));
+            return;
+        }
+    }
+    // A type without the word (a file edited by hand) is left as it reads.
+}
+
 int32_t RoundedValue(double v)
 {
     const auto r = frame::ToInt32(v);

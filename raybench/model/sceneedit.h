@@ -36,6 +36,9 @@ void RestorePlace(SceneObject& o, const ObjectPlace& place);
 
 // "Reflective " or "Transparent " and the shape word.
 QString ObjectTypeText(float index, const QString& typeName);
+// Gives an object a new index; its type's "Reflective" or "Transparent" word follows
+// the index, the shape word after it stays.
+void SetObjectIndex(SceneObject& object, float index);
 
 // Whole numbers typed into prompts: the text's leading number rounded, halves to even.
 int32_t RoundedValue(double v);

@@ -19,8 +19,8 @@ struct DrawRequestRecord {
 };
 
 struct ProgramState {
-    // 0 idle; 1 an object is being drawn; 3 the ray is placed or the experiment runs;
-    // -1 the index prompt of a just-drawn object was cancelled.
+    // 0 idle (also after a drawing ended by Esc or by Cancel at its index prompt);
+    // 1 an object is being drawn; 3 the ray is placed or the experiment runs.
     int16_t EditorMode = 0;
     int16_t StopRequested = 0;   // True (-1) after Esc; the run loop and replays poll it
     int16_t ExcludedObject = 0;  // the object the crossing tests skip; keeps the last value set

@@ -406,8 +406,9 @@ void TestContextMenu::setIndex()
     QCOMPARE(r.Button3Caption, QStringLiteral("Help"));
 
     QCOMPARE(ExperimentScene().at(3).RefractionIndex, index);
-    // The type text keeps the word it was made with.
-    QCOMPARE(ExperimentScene().at(3).ObjectType, QStringLiteral("Transparent Triangle 3"));
+    // The type's word follows the index; the shape stays.
+    QCOMPARE(ExperimentScene().at(3).ObjectType,
+             index == 0.0f ? QStringLiteral("Reflective Triangle 3") : QStringLiteral("Transparent Triangle 3"));
     QCOMPARE(ExperimentScene().at(2).RefractionIndex, 1.5f);
     if (message.isEmpty()) {
         QVERIFY(dialogs->messages.isEmpty());

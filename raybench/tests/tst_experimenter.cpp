@@ -294,7 +294,7 @@ void TestExperimenter::cancelAtIndexPrompt()
     f.click(150, 120);
     f.click(60, 130);
     QCOMPARE(ExperimentScene().ObjectCount, int16_t(existing));
-    QCOMPARE(state().EditorMode, int16_t(-1));
+    QCOMPARE(state().EditorMode, int16_t(0));
     QCOMPARE(f.ex->DrawPointCount, int16_t(0));
     QCOMPARE(f.status(), QStringLiteral(" Ready"));
     QVERIFY(!f.ex->testAttribute(Qt::WA_SetCursor));
@@ -302,13 +302,24 @@ void TestExperimenter::cancelAtIndexPrompt()
     QCOMPARE(f.pixel(100, 50), SceneColors::Background);
     QCOMPARE(f.pixel(125, 85), SceneColors::Background);
 
-    // Looks idle, but the idle-only actions do nothing.
-    f.main->lblStatus->setText(QStringLiteral("unchanged"));
-    f.press(340, 45);
-    QCOMPARE(f.status(), QStringLiteral("unchanged"));
+    // Back to editing: a right-click on the existing object opens its menu, and the
+    // object commands act.
+    bool menuOpened = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible() &&
+                                                       menu->objectName() == QLatin1String("mnuChangeObject")) {
+                menuOpened = true;
+                menu->close();
+            }
+    });
+    QTest::mousePress(f.ex, Qt::RightButton, Qt::NoModifier, QPoint(340, 45));
+    QVERIFY(menuOpened);
+    QCOMPARE(f.status(), QStringLiteral(" This is object #1, Transparent Triangle. Index of Refraction: 1.5"));
+    f.dialogs->msgBoxExAnswers = {MsgBoxExAnswer{1, QStringLiteral("1")}};
     DeleteObjectCommand();
-    QVERIFY(f.dialogs->msgBoxExRequests.size() == 1);
-    QCOMPARE(ExperimentScene().ObjectCount, int16_t(existing));
+    QCOMPARE(f.dialogs->msgBoxExRequests.size(), 2);
+    QCOMPARE(ExperimentScene().ObjectCount, int16_t(existing - 1));
 
     // A new drawing starts afresh: its first click is vertex 1.
     f.beginTriangle();

@@ -4,6 +4,8 @@
 
 #include "tst_experimenter_fixture.h"
 
+#include "expfile.h"
+#include "inifile.h"
 #include "sceneedit.h"
 
 #include <QAction>
@@ -40,7 +42,6 @@ private slots:
     void drawCommandEndsByEscape();
     void polygonSides_data();
     void polygonSides();
-    void polygonHalfSidesCompleteAfterRoundedClicks();
     void polygonCancelEndsADrawingInProgress();
     void reflectiveBorder();
     void runExperiment();
@@ -54,6 +55,7 @@ private slots:
     void shiftRoundsAndMoves();
     void refusedShiftRestoresExactly();
     void setRefractionIndex();
+    void objectTypeFollowsItsIndex();
     void dialogCommandsNeedObjects();
 
 private:
@@ -153,6 +155,9 @@ void TestExperimentMenu::polygonSides_data()
     QTest::newRow("36") << QList<MsgBoxExAnswer>{{1, "36"}} << 0 << 36.0;
     QTest::newRow("2 then 5") << QList<MsgBoxExAnswer>{{1, "2"}, {1, "5"}} << 1 << 5.0;
     QTest::newRow("37 then 4") << QList<MsgBoxExAnswer>{{1, "37"}, {1, "4"}} << 1 << 4.0;
+    QTest::newRow("4.5 then 5") << QList<MsgBoxExAnswer>{{1, "4.5"}, {1, "5"}} << 1 << 5.0;
+    QTest::newRow("6.5 then 6.5 then 6") << QList<MsgBoxExAnswer>{{1, "6.5"}, {1, "6.5"}, {1, "6"}} << 2 << 6.0;
+    QTest::newRow("35.9 then 3") << QList<MsgBoxExAnswer>{{1, "35.9"}, {1, "3"}} << 1 << 3.0;
     QTest::newRow("Help with 2 gets the message") << QList<MsgBoxExAnswer>{{3, "2"}, {1, "3"}} << 1 << 3.0;
     QTest::newRow("Cancel") << QList<MsgBoxExAnswer>{{2, {}}} << 0 << 0.0;
     QTest::newRow("Cancel with 2 gets the message first") << QList<MsgBoxExAnswer>{{2, "2"}, {2, {}}} << 1 << 0.0;
@@ -191,23 +196,6 @@ void TestExperimentMenu::polygonSides()
     QCOMPARE(state().DrawRequest.DrawPrompt, QStringLiteral("Drawing Polygon:  Click ") + n + QStringLiteral(" places. Press 'Esc' to Cancel."));
     QCOMPARE(state().DrawRequest.DrawTypeName, QStringLiteral("Polygon - ") + n);
     QCOMPARE(during, QStringLiteral(" Drawing Polygon: Click ") + n + QStringLiteral(" places. Press 'Esc' to Cancel. (0/") + n + ")");
-}
-
-void TestExperimentMenu::polygonHalfSidesCompleteAfterRoundedClicks()
-{
-    f.dialogs->msgBoxExAnswers = {MsgBoxExAnswer{1, QStringLiteral("6.5")}, MsgBoxExAnswer{1, QStringLiteral("1.2")}};
-    QString afterFive;
-    f.post([&] {
-        const QList<QPoint> hexagon{{100, 20}, {150, 45}, {150, 95}, {100, 120}, {50, 95}, {50, 45}};
-        for (int i = 0; i < 5; ++i) f.click(hexagon[i].x(), hexagon[i].y());
-        afterFive = f.status();
-        f.click(hexagon[5].x(), hexagon[5].y());
-    });
-    DrawPolygonCommand();
-    QCOMPARE(afterFive, QStringLiteral(" Drawing Polygon:  Click 6.5 places. Press 'Esc' to Cancel. (5/6.5)"));
-    QCOMPARE(ExperimentScene().ObjectCount, int16_t(1));
-    QCOMPARE(ExperimentScene().at(1).NumVertices, int16_t(6));
-    QCOMPARE(ExperimentScene().at(1).ObjectType, QStringLiteral("Transparent Polygon - 6.5"));
 }
 
 void TestExperimentMenu::polygonCancelEndsADrawingInProgress()
@@ -477,7 +465,7 @@ void TestExperimentMenu::setRefractionIndex()
     QCOMPARE(f.dialogs->msgBoxExRequests[1].Title, QStringLiteral("Enter index of refraction"));
     const SceneObject& o = ExperimentScene().at(1);
     QCOMPARE(o.RefractionIndex, 0.0f);
-    QCOMPARE(o.ObjectType, QStringLiteral("Transparent Triangle"));
+    QCOMPARE(o.ObjectType, QStringLiteral("Reflective Triangle"));
     QCOMPARE(f.pixel(130, 60), SceneColors::MirrorFill);
     QCOMPARE(f.pixel(130, 40), SceneColors::MirrorOutline);
 
@@ -490,6 +478,28 @@ void TestExperimentMenu::setRefractionIndex()
     QCOMPARE(f.dialogs->messages[0].prompt,
              QStringLiteral("Invalid Index of Refraction. Index of Refraction must be between 1 and 32767 or 0."));
     QCOMPARE(o.RefractionIndex, 0.0f);
+}
+
+// The type's word follows a changed index, in the hint and in the saved file.
+void TestExperimentMenu::objectTypeFollowsItsIndex()
+{
+    f.addObject({{100, 40}, {160, 40}, {160, 90}, {100, 90}}, 0.0f, QStringLiteral("Reflective Quadrilateral"));
+    f.addObject({{300, 40}, {360, 40}, {330, 90}}, 1.5f, QStringLiteral("Transparent Triangle"));
+    f.dialogs->msgBoxExAnswers = {MsgBoxExAnswer{1, "1"}, MsgBoxExAnswer{1, "1.5"}, MsgBoxExAnswer{1, "2"},
+                                  MsgBoxExAnswer{1, "0"}};
+    SetRefractionIndexCommand();
+    SetRefractionIndexCommand();
+    f.move(130, 60);
+    QCOMPARE(f.status(), QStringLiteral(" This is object #1, Transparent Quadrilateral. Index of Refraction: 1.5"));
+    f.move(330, 60);
+    QCOMPARE(f.status(), QStringLiteral(" This is object #2, Reflective Triangle. Index of Refraction: 0"));
+    const QString file = f.folder->file(QStringLiteral("TYPES.EXP"));
+    f.dialogs->answers = {frame::vbNo};  // no game support
+    QVERIFY(SaveExperimentFile(file, {6000, 4500}));
+    QCOMPARE(frame::ReadIniString(QStringLiteral("Object1"), QStringLiteral("ObjectType"), QString(), file),
+             QStringLiteral("Transparent Quadrilateral"));
+    QCOMPARE(frame::ReadIniString(QStringLiteral("Object2"), QStringLiteral("ObjectType"), QString(), file),
+             QStringLiteral("Reflective Triangle"));
 }
 
 void TestExperimentMenu::dialogCommandsNeedObjects()

@@ -5,6 +5,9 @@
 #include "frame_testing.h"
 #include "geometry.h"
 #include "inifile.h"
+#include "raystep.h"
+#include "scenedraw.h"
+#include "canvas.h"
 
 #include <QFile>
 #include "scenefixtures.h"
@@ -69,7 +72,9 @@ private slots:
             QCOMPARE(b.RefractionIndex, a.RefractionIndex);
             QCOMPARE(b.ObjectType, a.ObjectType);
             QCOMPARE(b.MaxWidth, a.MaxWidth);
-            QCOMPARE(b.CenterX, std::trunc(a.CenterX));  // the fraction is dropped
+            // Centre and size come from the vertices, not from what the file says.
+            QCOMPARE(b.CenterX, a.CenterX);
+            QCOMPARE(b.CenterY, a.CenterY);
             for (int k = 1; k <= a.NumVertices; ++k) {
                 QCOMPARE(b.X[size_t(k)], a.X[size_t(k)]);
                 QCOMPARE(b.Y[size_t(k)], a.Y[size_t(k)]);
@@ -156,7 +161,7 @@ private slots:
         QCOMPARE(ReadExperimentFile(file, window), good);
         if (good) {
             QCOMPARE(ExperimentScene().ObjectCount, int16_t(1));
-            QCOMPARE(ExperimentScene().at(1).CenterX, 123.0f);
+            QCOMPARE(ExperimentScene().at(1).CenterX, 370.0f / 3.0f);  // the vertices' mean, not the stored 123.75
             QCOMPARE(ExperimentScene().at(1).ObjectType, QStringLiteral("Transparent Triangle"));
         } else {
             // Refused: nothing half-read is left behind.
@@ -165,7 +170,7 @@ private slots:
         }
     }
 
-    void negativeIndexIsAcceptedAndDescriptionIsCut()
+    void negativeIndexIsAcceptedAndDescriptionIsWhole()
     {
         TempProgramFolder folder;
         ScriptedDialogs dialogs;
@@ -176,8 +181,72 @@ private slots:
         ExperimentWindowSize window;
         QVERIFY(ReadExperimentFile(file, window));
         QCOMPARE(ExperimentScene().at(1).RefractionIndex, -3.0f);
-        // Cut before the character in front of the two blanks.
-        QCOMPARE(dialogs.messages.last().prompt, QStringLiteral("Experiment Description: \rA pris"));
+        QCOMPARE(dialogs.messages.last().prompt, QStringLiteral("Experiment Description: \rA prism  of glass"));
+    }
+
+    void descriptionsKeepTheirBlanks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("two blanks") << QStringLiteral("Mirror  test here") << QStringLiteral("Mirror  test here");
+        QTest::newRow("many blanks") << QStringLiteral("a     b") << QStringLiteral("a     b");
+        QTest::newRow("trailing blanks") << QStringLiteral("Prism   ") << QStringLiteral("Prism");
+    }
+
+    // Saved and opened again, the experiment's and the game's descriptions read as typed.
+    void descriptionsKeepTheirBlanks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, read);
+        TempProgramFolder folder;
+        ScriptedDialogs dialogs;
+        // Experiment description, then the game's: seconds, boundaries twice, radius, description.
+        dialogs.msgBoxExAnswers = {{1, typed}, {1, QStringLiteral("0")}, {1, QStringLiteral("6")}, {1, QStringLiteral("24")},
+                                   {1, QStringLiteral("9")}, {1, typed}};
+        dialogs.answers = {frame::vbYes, frame::vbYes};  // game support, index changes allowed
+        ExperimentScene().append(MakeObject({{10, 10}, {60, 10}, {60, 60}}, 1.5f, QStringLiteral("Transparent  Triangle")));
+        const QString file = folder.file(QStringLiteral("BLANKS.EXP"));
+        QVERIFY(SaveExperimentFile(file, {6000, 4500}));
+        ExperimentScene() = ExperimentSceneRecord{};
+        ExperimentWindowSize window;
+        QVERIFY(ReadExperimentFile(file, window));
+        QCOMPARE(dialogs.messages.last().prompt, QStringLiteral("Experiment Description: \r") + read);
+        QCOMPARE(ExperimentScene().at(1).ObjectType, QStringLiteral("Transparent  Triangle"));
+        GameFileSettings settings;
+        QVERIFY(ReadGameFile(file, settings));
+        QCOMPARE(GameScene().GameDescription, read);
+        QCOMPARE(dialogs.messages.last().prompt, QStringLiteral("Game Description: ") + read);
+    }
+
+    // A file whose vertices were moved by hand, its centre and size left: the ray meets
+    // the block where its vertices are.
+    void staleCentreAndSizeAreRecomputed()
+    {
+        TempProgramFolder folder;
+        ScriptedDialogs dialogs;
+        QByteArray text = goodFile();
+        text.replace("NumVertices=3", "NumVertices=4");
+        text.replace("X(1)=100\r\nY(1)=50\r\nX(2)=150\r\nY(2)=100\r\nX(3)=120\r\nY(3)=90\r\n",
+                     "X(1)=300\r\nY(1)=200\r\nX(2)=400\r\nY(2)=200\r\nX(3)=400\r\nY(3)=300\r\nX(4)=300\r\nY(4)=300\r\n");
+        text.replace("MaxWidth=40", "MaxWidth=5");  // CenterX, CenterY stay at (123.75, 80)
+        const QString file = folder.write(QStringLiteral("EDITED.EXP"), text);
+        ExperimentWindowSize window;
+        QVERIFY(ReadExperimentFile(file, window));
+        const SceneObject& o = ExperimentScene().at(1);
+        QCOMPARE(o.CenterX, 350.0f);
+        QCOMPARE(o.CenterY, 250.0f);
+        QCOMPARE(o.MaxWidth, int16_t(71));
+        ExperimentSceneRecord& scene = ExperimentScene();
+        scene.RayStartX = 350;
+        scene.RayStartY = 100;
+        scene.RayNextX = 350;
+        scene.RayNextY = 110;
+        frame::Canvas canvas(QSize(640, 480), SceneColors::Background);
+        DrawScene(canvas, scene);
+        CanvasRaySurface surface(canvas);
+        int16_t count = 0;
+        QVERIFY(!TraceRayStep(surface, false, QString(), count));
+        QCOMPARE(QPointF(scene.RayStartX, scene.RayStartY), QPointF(350, 200));
     }
 
     void gameReaderDefaults()

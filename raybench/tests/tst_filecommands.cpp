@@ -8,6 +8,8 @@
 #include "raybenchmain.h"
 
 #include <QFile>
+#include <cmath>
+#include <QMdiSubWindow>
 #include <QtTest>
 
 using namespace rbtest;
@@ -22,6 +24,28 @@ QString copyExample(const frame::testing::TempProgramFolder& folder)
     const QString target = folder.file(QStringLiteral("EXAMPLE.EXP"));
     QFile::copy(kExample, target);
     return target;
+}
+
+// The example's ray ends on its mirror (450,60)-(520,20) at this hit, coming from the one
+// before; mirrored about the mirror's line it leaves toward the right edge.
+bool reflectedOffTheMirrorIsDrawn(const Fixture& f)
+{
+    const QPointF before(476.9224, 100), hit(489.4279, 37.4698);
+    const QPointF d = hit - before;
+    const QPointF w(70.0 / std::hypot(70.0, 40.0), -40.0 / std::hypot(70.0, 40.0));
+    const double along = d.x() * w.x() + d.y() * w.y();
+    QPointF r = 2 * along * w - d;
+    r /= std::hypot(r.x(), r.y());
+    for (int k : {15, 40, 80}) {
+        const QPointF p = hit + k * r;
+        const int x = int(std::lround(p.x())), y = int(std::lround(p.y()));
+        if (x >= f.ex->canvas().PixelWidth()) break;
+        // The pixel or one beside it: the line's pixels round either way.
+        bool red = false;
+        for (int dy = -1; dy <= 1; ++dy) red = red || f.pixel(x, y + dy) == SceneColors::Ray;
+        if (!red) return false;
+    }
+    return true;
 }
 
 bool asked(const frame::testing::ScriptedDialogs& d, const QString& text)
@@ -48,14 +72,19 @@ private slots:
         f.dialogs->fileDialogAnswers << file;
         f.dialogs->answers = {frame::vbOK, frame::vbYes};  // the description, then "re-run?"
         int redAtTheEnd = -1;
+        bool wayOut = false;
         f.dialogs->onMessage = [&](const frame::MessageBoxCall& call) {
-            if (call.prompt.startsWith(QStringLiteral("Click 'OK' to clear workspace"))) redAtTheEnd = f.redPixels();
+            if (call.prompt.startsWith(QStringLiteral("Click 'OK' to clear workspace"))) {
+                redAtTheEnd = f.redPixels();
+                wayOut = reflectedOffTheMirrorIsDrawn(f);
+            }
         };
         state().StopRequested = -1;  // a stale Esc from before must not cut the replay short
         OpenExperimentCommand();
         QCOMPARE(ExperimentScene().ObjectCount, int16_t(3));
         QVERIFY(asked(*f.dialogs, QStringLiteral("Do you want to re-run the saved experiment?")));
         QVERIFY2(redAtTheEnd > 100, qPrintable(QString::number(redAtTheEnd)));  // the rays were drawn again
+        QVERIFY(wayOut);  // up to the ray's way out, off the mirror
         QCOMPARE(f.redPixels(), 0);  // and cleared after the closing message
         QVERIFY(f.status().startsWith(QStringLiteral("Re-Playing Experiment... Press 'Esc' to Stop. Iteration #7 out of 7")));
         QCOMPARE(f.dialogs->fileDialogs.size(), 1);
@@ -127,6 +156,34 @@ private slots:
         QCOMPARE(size.WindowWidth, f.ex->OuterSizeTwips().width());
     }
 
+    // A file may ask for a window of 1 by 1 twips: it opens with its title bar and some
+    // workspace, not as a window too small to see.
+    void aTinyWindowSizeOpensAUsableWindow()
+    {
+        QByteArray text;
+        {
+            QFile example(kExample);
+            QVERIFY(example.open(QIODevice::ReadOnly));
+            text = example.readAll();
+        }
+        for (const QByteArray& key : {QByteArray("WindowWidth="), QByteArray("WindowHeight=")}) {
+            const qsizetype at = text.indexOf(key);
+            QVERIFY(at >= 0);
+            text.replace(at, text.indexOf('\r', at) - at, key + "1");
+        }
+        const QString file = f.folder->write(QStringLiteral("TINY.EXP"), text);
+        f.dialogs->fileDialogAnswers << file;
+        f.dialogs->answers = {frame::vbOK, frame::vbNo};  // the description; no re-run
+        OpenExperimentCommand();
+        QCOMPARE(ExperimentScene().ObjectCount, int16_t(3));
+        QMdiSubWindow* sub = f.ex->subWindow();
+        QVERIFY(sub && sub->isVisible());
+        QVERIFY2(f.ex->width() >= 24 && f.ex->height() >= 24,
+                 qPrintable(QStringLiteral("%1 x %2").arg(f.ex->width()).arg(f.ex->height())));
+        QVERIFY(sub->height() >= sub->contentsMargins().top() + 24);
+        QVERIFY(sub->width() >= sub->minimumSizeHint().width());
+    }
+
     void welcomeTourAndDeclining_data()
     {
         QTest::addColumn<int>("answer");
@@ -141,10 +198,16 @@ private slots:
         QFETCH(QString, stored);
         FakeClock clock;
         copyExample(*f.folder);
+        bool reflected = false;
         f.dialogs->onMessage = [&](const frame::MessageBoxCall& call) {
             if (call.title == QStringLiteral("Raybench - Show Welcome Screen")) f.dialogs->answers = {answer};
+            if (call.prompt.startsWith(QStringLiteral("Click 'OK' to clear workspace"))) {
+                f.ex = TheExperimenter();
+                reflected = f.ex && reflectedOffTheMirrorIsDrawn(f);
+            }
         };
         RunWelcomeTour();
+        QVERIFY(reflected);  // the tour's ray is seen leaving its mirror
         const auto& m = f.dialogs->messages;
         QCOMPARE(m.first().title, QStringLiteral("Raybench - Welcome"));
         QVERIFY(m.first().prompt.endsWith(QString(36, QLatin1Char(' ')) + QStringLiteral("Vaskorin")));

@@ -356,7 +356,8 @@ private slots:
                                 "changed (1-4):"));
         QCOMPARE(host.promptTitles[0], QStringLiteral("Set Object's Refraction Index..."));
         QCOMPARE(GameScene().at(4).RefractionIndex, index);
-        QCOMPARE(GameScene().at(4).ObjectType, QStringLiteral("Transparent Quadrilateral"));
+        QCOMPARE(GameScene().at(4).ObjectType,
+                 index == 0.0f ? QStringLiteral("Reflective Quadrilateral") : QStringLiteral("Transparent Quadrilateral"));
         if (refused) {
             QCOMPARE(dialogs.messages.size(), 1);
             QCOMPARE(

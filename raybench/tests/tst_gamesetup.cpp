@@ -148,7 +148,7 @@ private slots:
             QVERIFY(PlaceGameTarget(host));
             const int x = int(g.TargetX), y = int(g.TargetY);
             QCOMPARE(g.TargetX, float(x));  // whole pixels
-            QVERIFY(x >= 0 && x < host.canvas.PixelWidth() && y >= 0 && y < host.canvas.PixelHeight());
+            QVERIFY(x >= 9 && x + 9 <= host.canvas.PixelWidth() && y >= 9 && y + 9 <= host.canvas.PixelHeight());
             for (int i = 1; i <= g.ObjectCount; ++i) {
                 const SceneObject& o = g.at(i);
                 const double d = std::hypot(x - o.CenterX, y - o.CenterY);
@@ -172,6 +172,42 @@ private slots:
         QCOMPARE(gametest::rgb(picture, 0, 0), SceneColors::Background);
         QCOMPARE(gametest::rgb(picture, 9, 9), SceneColors::MirrorOutline);
         QCOMPARE(gametest::rgb(picture, 9, 0), SceneColors::Ray);
+    }
+
+    void targetLiesWhollyInsideTheWindow_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("radius");
+        QTest::newRow("default window, radius 9") << QSize(522, 247) << 9;
+        QTest::newRow("default window, radius 20") << QSize(522, 247) << 20;
+        QTest::newRow("narrow") << QSize(60, 247) << 20;
+        QTest::newRow("low") << QSize(522, 45) << 20;
+        QTest::newRow("just fits") << QSize(13, 13) << 6;
+    }
+
+    // With no objects in the way the target can go anywhere, right up to each edge of
+    // the window, but never over one.
+    void targetLiesWhollyInsideTheWindow()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, radius);
+        ScriptedDialogs dialogs;
+        TestGameHost host;
+        host.canvas.Resize(window);
+        GameScene().TargetRadius = static_cast<int16_t>(radius);
+        const QRect area(QPoint(0, 0), window);
+        QRect reached;
+        for (uint32_t seed = 1; seed <= 2000; ++seed) {
+            frame::platform::SeedRandom(seed);
+            QVERIFY(PlaceGameTarget(host));
+            const QRect place = host.targets.last();
+            QCOMPARE(place, QRect(int(GameScene().TargetX) - radius, int(GameScene().TargetY) - radius, 2 * radius, 2 * radius));
+            QVERIFY2(area.contains(place), qPrintable(QStringLiteral("seed %1: %2,%3").arg(seed).arg(place.x()).arg(place.y())));
+            reached = reached.isNull() ? place : reached.united(place);
+        }
+        // Placed all over: within a few pixels of every edge.
+        QVERIFY(reached.left() <= 3 && reached.top() <= 3);
+        QVERIFY(reached.right() >= window.width() - 4 && reached.bottom() >= window.height() - 4);
     }
 
     void targetWithoutRoomFails()
@@ -231,6 +267,7 @@ private slots:
             QCOMPARE(g.RayNextX, g.BeamNextX);
             QCOMPARE(g.RayNextY, g.BeamNextY);
             QVERIFY(std::fabs(g.BeamNextX - g.BeamStartX) <= 12.0f && std::fabs(g.BeamNextY - g.BeamStartY) <= 12.0f);
+            QCOMPARE(host.statusTexts.last(), QStringLiteral("Def"));  // the wait text goes with the search
             QVERIFY2(!crossesAnyEdge(whole(g.BeamStartX), whole(g.BeamStartY), whole(g.BeamNextX), whole(g.BeamNextY)),
                      qPrintable(QStringLiteral("seed %1").arg(seed)));
         }

@@ -196,7 +196,10 @@ void TestGameWindow::openingShowsTheDefaultGame()
     const int r = g.TargetRadius;
     QCOMPARE(game->picTarget->geometry(), QRect(int(g.TargetX) - r, int(g.TargetY) - r, 2 * r, 2 * r));
     QCOMPARE(frame::FromQRgb(game->picTarget->picture().pixel(r, r)), frame::RGB(255, 255, 0));
+    QVERIFY(game->rect().contains(game->picTarget->geometry()));  // wholly inside the drawing area
     QVERIFY(!game->picDrag->isVisible());
+    // The searches are over: the player is not left reading their wait texts.
+    QVERIFY2(!statusLine(*main).startsWith(QStringLiteral("Please Wait")), qPrintable(statusLine(*main)));
 
     QVERIFY(game->GameTimer->isActive());
     QCOMPARE(game->GameTimer->interval(), 1000);
@@ -496,6 +499,15 @@ void TestGameWindow::gameSettingsTakeTheWindow()
     QCOMPARE(game->size(), game->gameCanvas().PixelSize());
     QVERIFY(game->GameTimer->isActive());
     QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuGMainRefractionIndex"))->isEnabled());
+
+    // A game file asking for 1 by 1 twips gets a window with its title bar and some
+    // workspace.
+    settings.window = ExperimentWindowSize{1, 1};
+    game->applyGameSettings(settings);
+    QMdiSubWindow* sub = game->subWindow();
+    QVERIFY(sub->height() >= sub->contentsMargins().top() + 24);
+    QVERIFY(sub->width() >= sub->minimumSizeHint().width());
+    QVERIFY(game->gameCanvas().PixelWidth() >= 24 && game->gameCanvas().PixelHeight() >= 24);
 }
 
 void TestGameWindow::timerDoesNotTickIntoAGameBox_data()

@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "frame_testing.h"
 #include "helpers.h"
+#include "platform/helpengine.h"
 #include "raybench.h"
 #include "state.h"
 #include "statusbar.h"
@@ -10,6 +11,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -104,6 +110,7 @@ private slots:
     void menusShownAtStart();
     void helpItemsCallTheHelpEngine_data();
     void helpItemsCallTheHelpEngine();
+    void fileEditingTopicOpensFromHelp();
     void laterCommandsDoNothingYet();
     void statusText_data();
     void statusText();
@@ -251,6 +258,41 @@ void TestMainWindow::helpItemsCallTheHelpEngine()
     QCOMPARE(help.calls[0].command, command);
     QCOMPARE(help.calls[0].data, data);
     QCOMPARE(help.calls[0].file, folder->file(QStringLiteral("RAYBENCH.HLP")));
+}
+
+// The saved files point the user to the help file for editing them: the shipped help has
+// that topic, found through Help Topics and opened from the finder.
+void TestMainWindow::fileEditingTopicOpensFromHelp()
+{
+    const QString shipped = QStringLiteral(SET_STAGE_DIR "/raybench/RAYBENCH.HLP");
+    QVERIFY(QFile::exists(shipped));
+    frame::frameState().HelpFile = shipped;
+    Raybench w;
+    w.show();
+    w.findChild<QAction*>(QStringLiteral("mnuHelpTopics"))->trigger();
+    frame::platform::HelpWindow* help = frame::platform::CurrentHelpWindow();
+    QVERIFY(help);
+    QPointer<QWidget> guard(help);
+    help->searchField()->setText(QStringLiteral("editing experiment"));
+    QVERIFY(help->topicList()->count() >= 1);
+    QCOMPARE(help->topicList()->item(0)->text(), QStringLiteral("Editing experiment and game files"));
+    QTest::keyClick(help->searchField(), Qt::Key_Return);
+    QVERIFY(!help->noteLabel()->isVisible());  // the topic was there to open
+    QVERIFY(help->browser()->verticalScrollBar()->value() > 0);  // scrolled down to it
+
+    // What it tells: the keys of both kinds of file, their ranges, whole pixels, closed
+    // outlines, and the centre and size computed again.
+    const auto topic = std::find_if(help->topics().begin(), help->topics().end(),
+                                    [](const frame::platform::HelpTopic& t) { return t.context == 19; });
+    QVERIFY(topic != help->topics().end());
+    for (const char* key : {"FileID", "NumObjects", "WindowWidth", "WindowHeight", "MainRefractionIndex", "ExDescription",
+                            "Game", "TimerInterval", "RequiredIterations", "NumIterations", "AllowSetRefractionIndex",
+                            "TargetRadius", "GameDescription", "NumVertices", "RefractionIndex", "CenterX", "CenterY",
+                            "MaxWidth", "ObjectType", "X(1)", "Y(1)", "NumberIterations", "Start", "To1", "whole pixels",
+                            "crossing itself", "computed again", "2 to 36", "6 to 20"})
+        QVERIFY2(topic->text.contains(QLatin1String(key)), key);
+    if (guard) guard->close();
+    delete guard.data();
 }
 
 void TestMainWindow::laterCommandsDoNothingYet()

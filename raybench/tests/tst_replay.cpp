@@ -1,12 +1,21 @@
 // Replaying a run saved in an experiment file.
 
 #include "frame_testing.h"
+#include "canvas.h"
+#include "expfile.h"
+#include "inifile.h"
+#include "numbers.h"
+#include "raystep.h"
 #include "replay.h"
+#include "scene.h"
+#include "scenedraw.h"
+#include "scenefixtures.h"
 
 #include <QtTest>
 
 using namespace raybench;
 using namespace frame::testing;
+using raybench::testing::MakeObject;
 
 namespace {
 
@@ -33,6 +42,7 @@ struct Recorder {
         h.drawRay = [this](float x1, float y1, float x2, float y2) { rays << QLineF(x1, y1, x2, y2); };
         h.pause = [this] { ++pauses; };
         h.takeStopRequest = [this] { return pauses == stopAt; };
+        h.workspace = QSize(400, 300);
         return h;
     }
 };
@@ -45,6 +55,43 @@ QByteArray runLog(int count, int entries, const QByteArray& start = "(10,20)")
         text += "To" + QByteArray::number(k) + "=(" + QByteArray::number(10 + k) + ".5," + QByteArray::number(20 + 2 * k) +
                 ")\r\n";
     return text;
+}
+
+constexpr QSize kWorkspace(400, 300);
+
+// A run as the run loop records it: the first segment, each hit, and the step at which
+// the ray left. Returns the direction it left in and the hit it left from.
+struct LiveRun {
+    QPointF lastHit;
+    QPointF wayOut;
+    int steps = 0;
+};
+
+LiveRun runAndLog(const QString& file, QPointF start, QPointF next)
+{
+    ExperimentSceneRecord& scene = ExperimentScene();
+    const QString run = QStringLiteral("Running Experiment");
+    frame::WriteIniString(run, QStringLiteral("InitialLightRayX1"), frame::SingleToText(float(start.x())), file);
+    frame::WriteIniString(run, QStringLiteral("InitialLightRayY1"), frame::SingleToText(float(start.y())), file);
+    frame::WriteIniString(run, QStringLiteral("InitialLightRayX2"), frame::SingleToText(float(next.x())), file);
+    frame::WriteIniString(run, QStringLiteral("InitialLightRayY2"), frame::SingleToText(float(next.y())), file);
+    frame::WriteIniString(run, QStringLiteral("Start"), PointText(float(start.x()), float(start.y())), file);
+    scene.RayStartX = float(start.x());
+    scene.RayStartY = float(start.y());
+    scene.RayNextX = float(next.x());
+    scene.RayNextY = float(next.y());
+    frame::Canvas canvas(kWorkspace, SceneColors::Background);
+    DrawScene(canvas, scene);
+    CanvasRaySurface surface(canvas);
+    LiveRun live;
+    int16_t entries = 0;
+    for (live.steps = 1; live.steps < 50; ++live.steps)
+        if (TraceRayStep(surface, true, file, entries)) break;
+    frame::WriteIniString(run, QStringLiteral("NumberIterations"), QString::number(live.steps), file);
+    frame::FlushIniFile(file);
+    live.lastHit = QPointF(scene.RayStartX, scene.RayStartY);
+    live.wayOut = QPointF(scene.RayNextX - scene.RayStartX, scene.RayNextY - scene.RayStartY);
+    return live;
 }
 
 }  // namespace
@@ -67,6 +114,83 @@ private slots:
         QCOMPARE(r.pauses, 4);
         QCOMPARE(r.statuses.last(), QStringLiteral("Re-Playing Experiment... Press 'Esc' to Stop. Iteration #4 out of 4"));
         QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void wayOutIsDrawnToTheEdge_data()
+    {
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<QPointF>("next");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("off a mirror") << QPointF(50, 150) << QPointF(60, 145) << 2;
+        QTest::newRow("out of the glass, refracted") << QPointF(50, 250) << QPointF(60, 250) << 3;
+        QTest::newRow("meeting nothing") << QPointF(50, 20) << QPointF(60, 15) << 1;
+    }
+
+    // A run that ended with the ray leaving: the replay draws its last segment from the
+    // last hit, in the direction the run took, out past the edge of the workspace.
+    void wayOutIsDrawnToTheEdge()
+    {
+        QFETCH(QPointF, start);
+        QFETCH(QPointF, next);
+        QFETCH(int, steps);
+        TempProgramFolder folder;
+        ScriptedDialogs dialogs;
+        ExperimentScene() = ExperimentSceneRecord{};
+        ExperimentScene().append(MakeObject({{200, 50}, {200, 150}}, 0.0f));
+        ExperimentScene().append(MakeObject({{150, 200}, {250, 200}, {250, 290}, {150, 290}}, 1.5f));
+        const QString file = folder.file(QStringLiteral("RUN.EXP"));
+        const LiveRun live = runAndLog(file, start, next);
+        QCOMPARE(live.steps, steps);
+
+        frame::Canvas canvas(kWorkspace, SceneColors::Background);
+        DrawScene(canvas, ExperimentScene());
+        Recorder r;
+        ReplayHooks hooks = r.hooks();
+        hooks.workspace = kWorkspace;
+        hooks.drawRay = [&](float x1, float y1, float x2, float y2) {
+            r.rays << QLineF(x1, y1, x2, y2);
+            canvas.Line(x1, y1, x2, y2, SceneColors::Ray);
+        };
+        QCOMPARE(SavedRunReplay(file, hooks), ReplayEnd::Complete);
+        QCOMPARE(r.rays.size(), steps);
+        const QLineF out = r.rays.last();
+        QVERIFY(qAbs(out.x1() - live.lastHit.x()) < 1e-3 && qAbs(out.y1() - live.lastHit.y()) < 1e-3);
+        // Along the run's direction, and beyond the workspace.
+        const QPointF d = out.p2() - out.p1();
+        QVERIFY(qAbs(d.x() * live.wayOut.y() - d.y() * live.wayOut.x()) < 1e-3 * std::hypot(d.x(), d.y()) * std::hypot(live.wayOut.x(), live.wayOut.y()));
+        QVERIFY(d.x() * live.wayOut.x() + d.y() * live.wayOut.y() > 0);
+        QVERIFY(!QRectF(QPointF(0, 0), QSizeF(kWorkspace)).contains(out.p2()));
+        // Read back: red up to the last pixels before the edge.
+        const QLineF inside(out.p1(), out.p1() + d);
+        QPointF nearEdge = out.p1();
+        for (double k = 0; k <= 1.0; k += 0.0005) {
+            const QPointF p = inside.pointAt(k);
+            if (p.x() < 0 || p.y() < 0 || p.x() > kWorkspace.width() - 1 || p.y() > kWorkspace.height() - 1) break;
+            nearEdge = p;
+        }
+        const QPoint px(int(std::lround(nearEdge.x())), int(std::lround(nearEdge.y())));
+        QVERIFY2(px.x() <= 1 || px.y() <= 1 || px.x() >= kWorkspace.width() - 2 || px.y() >= kWorkspace.height() - 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(px.x()).arg(px.y())));
+        QCOMPARE(canvas.PixelColor(px.x(), px.y()), SceneColors::Ray);
+    }
+
+    // A log the trace does not follow (hits edited, or from another scene) ends at its
+    // last hit, as one without the first segment does.
+    void aLogTheTraceDoesNotFollowEndsAtItsLastHit()
+    {
+        TempProgramFolder folder;
+        ScriptedDialogs dialogs;
+        ExperimentScene() = ExperimentSceneRecord{};
+        ExperimentScene().append(MakeObject({{200, 50}, {200, 150}}, 0.0f));
+        const QString file = folder.file(QStringLiteral("RUN.EXP"));
+        runAndLog(file, {50, 150}, {60, 145});
+        frame::WriteIniString(QStringLiteral("Running Experiment"), QStringLiteral("To1"), QStringLiteral("(200,90)"), file);
+        frame::FlushIniFile(file);
+        Recorder r;
+        QCOMPARE(SavedRunReplay(file, r.hooks()), ReplayEnd::Complete);
+        QCOMPARE(r.rays.size(), 1);
+        QCOMPARE(r.rays[0], QLineF(50, 150, 200, 90));
+        QVERIFY(!SavedRunWayOut(file, kWorkspace));
     }
 
     void exactPointsWhateverTheStartLength()
