@@ -25,6 +25,7 @@
 #include <cmath>
 
 using namespace arrowlab;
+using arrowlab::testing::messageMismatch;
 using arrowlab::testing::mouse;
 using arrowlab::testing::ShellFixture;
 using arrowlab::testing::whenMenuOpens;
@@ -153,10 +154,7 @@ private slots:
                 if (dialogStayed) d->cmdCancel->click();
             });
         rightClick(*w, 21.5f, 12.0f);
-        QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(f.dialogs.messages[0].prompt, message);
-        QCOMPARE(f.dialogs.messages[0].icon(), int(frame::vbInformation));
-        QCOMPARE(f.dialogs.messages[0].title, QStringLiteral("Arrowlab"));
+        QCOMPARE(messageMismatch(f.dialogs, message, frame::vbInformation), QString());
         QCOMPARE(dialogStayed, stays);
         const VectorRecord& v = w->Vector(2);
         QCOMPARE((QList<float>{v.X, v.Y, v.TailX, v.TailY, v.TipX, v.TipY, v.Length}),
@@ -329,9 +327,10 @@ private slots:
         });
         rightClick(*w, -30.0f, 20.0f);
         QVERIFY(refusedInPlace);
-        QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(f.dialogs.messages[0].prompt,
-                 QStringLiteral("The Red, Green, and Blue parts of the axis color must be between 0 and 255!"));
+        QCOMPARE(messageMismatch(f.dialogs,
+                                 QStringLiteral("The Red, Green, and Blue parts of the axis color must be between 0 and 255!"),
+                                 frame::vbExclamation),
+                 QString());
         QCOMPARE(w->WindowAxisColor, (ColorTriple{255, 0, 0}));
         QCOMPARE(previewed, frame::RGB(255, 0, 0));
         // Both axes, read back from the window's picture.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 using namespace arrowlab;
+using arrowlab::testing::messageMismatch;
 using arrowlab::testing::OnNextModal;
 using arrowlab::testing::ShellFixture;
 
@@ -197,10 +198,7 @@ private slots:
             QCOMPARE(state().SelectedVector.Length, 3.4e38f);
             return;
         }
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].prompt, message);
-        QCOMPARE(messages[0].icon(), int(frame::vbInformation));
-        QCOMPARE(messages[0].title, QStringLiteral("Arrowlab"));
+        QCOMPARE(messageMismatch(shell->dialogs, message, frame::vbInformation), QString());
         QVERIFY(d.isVisible());
         for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
             QCOMPARE(d.findChild<QLineEdit*>(typed[i])->text(), typed[i + 1]);
@@ -461,10 +459,7 @@ private slots:
                 QCOMPARE(s.VectorA.X, float(frame::Val(typed[0])));
             return;
         }
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].prompt, message);
-        QCOMPARE(messages[0].icon(), int(frame::vbInformation));
-        QCOMPARE(messages[0].title, QStringLiteral("Arrowlab"));
+        QCOMPARE(messageMismatch(shell->dialogs, message, frame::vbInformation), QString());
         QVERIFY(stayed);
         // Cancelled after the refusal: nothing for the window to apply.
         QCOMPARE(s.DialogMode.toInt(), 0);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 using namespace arrowlab;
+using arrowlab::testing::messageMismatch;
 using arrowlab::testing::OnNextModal;
 using arrowlab::testing::ShellFixture;
 
@@ -54,6 +55,14 @@ void fillOptions()
     for (int i = 7; i <= 12; ++i) w.set(i, QVariant::fromValue<int16_t>(int16_t(i)));
     state().EditRestricted = true;
     state().PopupResult = FalseValue();
+}
+
+// Shows the dialog, types the text into its box and presses OK.
+void typeThenOK(QDialog& d, const QString& box, const QString& text)
+{
+    d.show();
+    d.findChild<QLineEdit*>(box)->setText(text);
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
 }
 
 struct DialogFixture {
@@ -196,9 +205,7 @@ private slots:
         fill2D();
         state().DialogResult = FalseValue();
         WindowProp d;
-        d.show();
-        d.findChild<QLineEdit*>(box)->setText(text);
-        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        typeThenOK(d, box, text);
         if (message.isEmpty()) {
             QVERIFY(f.shell.dialogs.messages.isEmpty());
             QVERIFY(!d.isVisible());
@@ -210,10 +217,7 @@ private slots:
                             .indexOf(box);
             QCOMPARE(state().WindowSettings.value(index).toDouble(), frame::Val(text));
         } else {
-            QCOMPARE(f.shell.dialogs.messages.size(), 1);
-            QCOMPARE(f.shell.dialogs.messages[0].prompt, message);
-            QCOMPARE(f.shell.dialogs.messages[0].icon(), int(frame::vbExclamation));
-            QCOMPARE(f.shell.dialogs.messages[0].title, QStringLiteral("Arrowlab"));
+            QCOMPARE(messageMismatch(f.shell.dialogs, message, frame::vbExclamation), QString());
             QVERIFY(d.isVisible());
             QCOMPARE(d.findChild<QLineEdit*>(box)->text(), text);
             QCOMPARE(state().WindowSettings.UBound(), 12);  // nothing written
@@ -258,19 +262,14 @@ private slots:
         (caller == 0 ? fill2D : caller == 1 ? fill3D : fillOptions)();
         const int bound = state().WindowSettings.UBound();
         WindowProp d;
-        d.show();
-        d.findChild<QLineEdit*>(box)->setText(colour == QLatin1String("axis") ? QStringLiteral("300")
-                                                                              : QStringLiteral("999"));
-        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
-        QCOMPARE(f.shell.dialogs.messages.size(), 1);
-        QCOMPARE(f.shell.dialogs.messages[0].prompt,
-                 QStringLiteral("The Red, Green, and Blue parts of the %1 color must be between 0 and 255!").arg(colour));
-        QCOMPARE(f.shell.dialogs.messages[0].icon(), int(frame::vbExclamation));
+        typeThenOK(d, box, colour == QLatin1String("axis") ? QStringLiteral("300") : QStringLiteral("999"));
+        const QString refusal =
+            QStringLiteral("The Red, Green, and Blue parts of the %1 color must be between 0 and 255!").arg(colour);
+        QCOMPARE(messageMismatch(f.shell.dialogs, refusal, frame::vbExclamation), QString());
         QVERIFY(d.isVisible());
         QCOMPARE(state().WindowSettings.UBound(), bound);  // nothing written
         // Back in range, accepted.
-        d.findChild<QLineEdit*>(box)->setText(QStringLiteral("255"));
-        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        typeThenOK(d, box, QStringLiteral("255"));
         QVERIFY(!d.isVisible());
         QVERIFY(IsText(state().DialogResult, QStringLiteral("OK")));
     }
@@ -426,19 +425,14 @@ private slots:
         for (int i = 1; i <= 3; ++i) v.set(i, QVariant::fromValue<float>(25.0f));
         state().PopupResult = TrueValue();
         ChViewPoint d;
-        d.show();
-        d.findChild<QLineEdit*>(box)->setText(text);
-        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        typeThenOK(d, box, text);
         if (message.isEmpty()) {
             QVERIFY(f.shell.dialogs.messages.isEmpty());
             QVERIFY(!d.isVisible());
             QVERIFY(IsText(state().PopupResult, QStringLiteral("OK")));
             return;
         }
-        QCOMPARE(f.shell.dialogs.messages.size(), 1);
-        QCOMPARE(f.shell.dialogs.messages[0].prompt, message);
-        QCOMPARE(f.shell.dialogs.messages[0].icon(), int(frame::vbInformation));
-        QCOMPARE(f.shell.dialogs.messages[0].title, QStringLiteral("Arrowlab"));
+        QCOMPARE(messageMismatch(f.shell.dialogs, message, frame::vbInformation), QString());
         QVERIFY(d.isVisible());
         QCOMPARE(d.findChild<QLineEdit*>(box)->text(), text);
         QVERIFY(IsTrueValue(state().PopupResult));
