@@ -219,9 +219,9 @@ void VectorProp::cmdOKClick()
     // (and the magnitude) as a result too large to be shown. A field that cannot be
     // edited holds what the dialog showed; it is not checked.
     const std::pair<const QLineEdit*, const char*> fields[] = {
-        {txtSP_X, "Starting Point's X"},    {txtSP_Y, "Starting Point's Y"},    {txtSP_Z, "Starting Point's Z"},
-        {txtEP_X, "Ending Point's X"},      {txtEP_Y, "Ending Point's Y"},      {txtEP_Z, "Ending Point's Z"},
-        {txtX, "Vector Components' X"}, {txtY, "Vector Components' Y"}, {txtZ, "Vector Components' Z"}};
+        {txtSP_X, "Starting Point's X"}, {txtSP_Y, "Starting Point's Y"}, {txtSP_Z, "Starting Point's Z"},
+        {txtEP_X, "Ending Point's X"},   {txtEP_Y, "Ending Point's Y"},   {txtEP_Z, "Ending Point's Z"},
+        {txtX, "Vector Components' X"},  {txtY, "Vector Components' Y"},  {txtZ, "Vector Components' Z"}};
     for (const auto& [box, name] : fields)
         if (box->isEnabled() && !derived_.contains(box) && !TypedValueFits(val(box), tr(name))) return;
     for (const auto& [box, name] : fields) {

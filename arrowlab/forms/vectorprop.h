@@ -22,8 +22,6 @@ public:
     void ShowVectorFields();
     // The magnitude and components from the two points.
     void RecomputeFromPoints();
-    // The magnitude the label shows, which OK stores as the Length.
-    double magnitude() const { return magnitude_; }
 
     QLabel* lblVectorProp = nullptr;
     QGroupBox* fraStartingPoint = nullptr;
@@ -63,6 +61,7 @@ private:
 
     // Set while the dialog writes its own fields: their change handlers then do nothing.
     bool busy_ = false;
+    // The magnitude the label shows, which OK stores as the Length.
     double magnitude_ = 0.0;
     // The fields the dialog last worked out from others (an end point from a typed
     // component, the components from typed points); the rest hold what was typed or shown.
