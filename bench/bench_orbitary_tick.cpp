@@ -1,6 +1,6 @@
-// One timer tick of the built-in inner planets (the calendar step, each planet's step and
-// projection and the move of its picture) against a bare loop over the same planets'
-// arithmetic.
+// One timer tick of the built-in data in the inner planets' view (the calendar step, every
+// planet's step, and the projection and move of the picture of each planet the view shows)
+// against a bare loop over the view's planets' arithmetic.
 
 #include "appinfo.h"
 #include "canvas.h"

@@ -2,6 +2,9 @@
 
 # set_add_tests(<target-prefix> <link libs...>): one Qt Test executable per tst_*.cpp in
 # the calling folder's tests/ directory, each registered with CTest and run offscreen.
+# A test of real processes (it includes the test desktop) takes one slot of the resource
+# "desktops", so that a parallel run with scripts/test's resource file starts only as
+# many X servers, window managers and programs at once as the machine carries.
 function(set_add_tests prefix)
   file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_*.cpp")
   foreach(src IN LISTS test_sources)
@@ -16,6 +19,10 @@ function(set_add_tests prefix)
       SET_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    file(READ "${src}" test_text)
+    if(test_text MATCHES "#include \"(desktop|instancerun|desktopfixture)\\.h\"")
+      set_tests_properties(${target} PROPERTIES RESOURCE_GROUPS "desktops:1" LABELS desktop)
+    endif()
   endforeach()
 endfunction()
 

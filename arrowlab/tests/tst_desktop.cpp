@@ -11,19 +11,6 @@
 
 using frame::testing::TestDesktop;
 
-namespace {
-
-// The staged program copied into a folder of its own, so the run leaves nothing behind.
-QString stagedCopy(const QTemporaryDir& dir)
-{
-    if (!frame::testing::CopyStage(QStringLiteral(SET_STAGE_DIR "/arrowlab"), dir.path(),
-                                   {QStringLiteral("arrowlab"), QStringLiteral("ARROWLAB.HLP")}))
-        return {};
-    return dir.filePath(QStringLiteral("arrowlab"));
-}
-
-}  // namespace
-
 class TestDesktopRuns : public QObject {
     Q_OBJECT
 
@@ -35,10 +22,9 @@ private slots:
     {
         TestDesktop desk;
         QVERIFY2(desk.ready(), qPrintable(desk.error()));
-        QTemporaryDir dir;
-        const QString exe = stagedCopy(dir);
-        QVERIFY(!exe.isEmpty());
-        QProcess* program = desk.start(exe, {}, dir.path());
+        const frame::testing::StagedCopy copy(QStringLiteral("arrowlab"), {QStringLiteral("arrowlab"), QStringLiteral("ARROWLAB.HLP")});
+        QVERIFY(copy.ok());
+        QProcess* program = copy.start(desk);
         QVERIFY(program->state() == QProcess::Running);
 
         const qulonglong main = desk.waitForWindow(QStringLiteral("^Arrowlab$"));

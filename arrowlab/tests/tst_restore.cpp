@@ -16,10 +16,9 @@ private slots:
     {
         frame::testing::TestDesktop desktop;
         QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
-        QTemporaryDir dir;
-        QVERIFY(frame::testing::CopyStage(QStringLiteral(SET_STAGE_DIR "/arrowlab"), dir.path(),
-                                          {QStringLiteral("arrowlab"), QStringLiteral("ARROWLAB.HLP")}));
-        desktop.start(dir.path() + QStringLiteral("/arrowlab"), {}, dir.path());
+        const frame::testing::StagedCopy copy(QStringLiteral("arrowlab"), {QStringLiteral("arrowlab"), QStringLiteral("ARROWLAB.HLP")});
+        QVERIFY(copy.ok());
+        copy.start(desktop);
         const QString title = QStringLiteral("^Arrowlab$");
         const qulonglong id = desktop.waitForWindow(title, 30000);
         QVERIFY(id != 0);

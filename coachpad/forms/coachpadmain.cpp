@@ -49,7 +49,7 @@ void Wait(double seconds)
     if (ms > 0 && ms < 2.0e9) SleepMs(static_cast<int>(ms));
 }
 
-void ShowPageWindow()
+void LoadPageWindow()
 {
     frame::RemoveFile(QDir(AppPath()).filePath(QStringLiteral("TSF*.TMP")));
     const PlayerCommandLine line = ParsePlayerCommandLine(state().CommandLine);
@@ -57,9 +57,25 @@ void ShowPageWindow()
     auto* page = new Tutor;
     setPageWindow(page);
     frame::frameState().MainForm = page;
+}
+
+namespace {
+
+void presentPageWindow()
+{
+    Tutor* page = PageWindow();
+    if (!page) return;
     page->show();
     // Started by another program, the page window must not stay behind that program's.
     BringToFront(page);
+}
+
+}  // namespace
+
+void ShowPageWindow()
+{
+    LoadPageWindow();
+    presentPageWindow();
 }
 
 void ParseCommandLine()
@@ -114,13 +130,15 @@ void Main(const QStringList& arguments)
     // 6.
     QPointer<frmAbout> splash = new frmAbout;
     const double shown = ClockSeconds();
-    // 7.
-    ShowPageWindow();
+    // 7. Loaded now and shown after the hold: mapped while the player sleeps, it would
+    // stand unpainted over the caller's window.
+    LoadPageWindow();
     if (splash) splash->raise();
     // 8. The rest of the 1.2 s, asleep.
     Wait(1.2 - (ClockSeconds() - shown));
     // 9.
     delete splash.data();
+    presentPageWindow();
     frame::frameState().FrameMode = frame::FrameRunning;
     SetScreenPointer(ScreenPointer::Default);
     // 10.

@@ -1,8 +1,8 @@
 // End to end with real processes on a desktop of their own with a window manager
 // (openbox), watched and driven as a user would (window titles, the active window, the
 // stacking order, screenshots, keys): orbitary's Help > Tutorial, from orbitary maximised
-// and restored, puts the player's page window in front and active; the splash shows the
-// about box while the player holds it; Next and Back move through the pages; Quit ends
+// and restored, puts the player's page window in front and active, and maps it only after
+// the splash's hold; the splash shows the about box while the player holds it; Next and Back move through the pages; Quit ends
 // the player, leaving no temporary file and no lock.
 
 #include "frmabout.h"
@@ -10,9 +10,9 @@
 #include "playerfixture.h"
 
 #include "desktop.h"
+#include "programwindows.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QProcess>
 
 using namespace coachpad;
@@ -67,6 +67,24 @@ bool waitUntilGone(const TestDesktop& d, const QString& title)
     return frame::testing::WaitUntil([&] { return d.windowsNamed(title).isEmpty(); });
 }
 
+// The player's windows on the screen: its splash (which the toolkit names after the
+// program) and its page window ("Coachpad - " and the tutorial's name).
+struct PlayerWindows {
+    qulonglong splash = 0;
+    qulonglong page = 0;
+};
+
+PlayerWindows playerWindows(const TestDesktop& d)
+{
+    PlayerWindows w;
+    for (const qulonglong id : frame::testing::VisibleWindowsOf(d, QStringLiteral("coachpad"))) {
+        const QString title = d.windowTitle(id);
+        if (title == QLatin1String("coachpad")) w.splash = id;
+        if (title.startsWith(QLatin1String("Coachpad - "))) w.page = id;
+    }
+    return w;
+}
+
 }  // namespace
 
 class TestEndToEnd : public QObject {
@@ -119,23 +137,37 @@ private slots:
         TestDesktop d;
         QVERIFY2(d.ready(), qPrintable(d.error()));
         QProcess* orbitary = d.start(folder + QStringLiteral("/orbitary"), {}, dir.path());
-        const qulonglong main = d.waitForWindow(QStringLiteral("^Orbitary$"), 30000);
+        // The main window, alone on the screen once the splash has gone.
+        const qulonglong main = frame::testing::WaitForOnlyWindow(d, QStringLiteral("orbitary"), QStringLiteral("Orbitary"), 30000);
         QVERIFY(main != 0);
         QVERIFY(d.waitForActive(QStringLiteral("^Orbitary$")));
-        QTest::qWait(1500);  // past the splash
-        QVERIFY(d.isMaximized(main));
+        QVERIFY(frame::testing::WaitUntil([&] { return d.isMaximized(main); }));
         if (!maximised) {
             d.setMaximized(main, false);
-            QTest::qWait(500);
-            QVERIFY(!d.property(main, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("MAXIMIZED")));
+            QVERIFY(frame::testing::WaitUntil([&] {
+                return !d.property(main, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("MAXIMIZED"));
+            }));
         }
 
-        // Help, then its Tutorial item, from the keyboard.
+        // Help, then, once its menu is open, its Tutorial item, from the keyboard.
         d.key(QStringLiteral("alt+h"));
-        QTest::qWait(300);
+        QVERIFY2(frame::testing::WaitUntilAnotherWindow(d, QStringLiteral("orbitary"), main), "the Help menu did not open");
         d.key(QStringLiteral("t"));
-        const qulonglong page = d.waitForWindow(kPageWindow, 30000);
+        // While the player holds its splash, no page window of it is mapped: it comes after.
+        bool splashSeen = false, pageDuringHold = false;
+        qulonglong page = 0;
+        frame::testing::WaitUntil(
+            [&] {
+                const PlayerWindows w = playerWindows(d);
+                splashSeen = splashSeen || w.splash != 0;
+                pageDuringHold = pageDuringHold || (w.splash != 0 && w.page != 0);
+                if (!d.windowsNamed(kPageWindow).isEmpty()) page = w.page;
+                return page != 0;
+            },
+            30000);
         QVERIFY2(page != 0, "no page window");
+        QVERIFY2(splashSeen, "no splash");
+        QVERIFY2(!pageDuringHold, "the page window was mapped during the hold");
         verifyInFront(d, page);
         if (QTest::currentTestFailed()) return;
         playThrough(d, page, folder + QStringLiteral("/TUTORIAL"));
@@ -145,7 +177,7 @@ private slots:
         QCOMPARE(orbitary->state(), QProcess::Running);
         QVERIFY(d.waitForActive(QStringLiteral("^Orbitary$")));
         d.key(QStringLiteral("alt+o"));
-        QTest::qWait(300);
+        QVERIFY2(frame::testing::WaitUntilAnotherWindow(d, QStringLiteral("orbitary"), main), "the Orbitary menu did not open");
         d.key(QStringLiteral("Up"));
         d.key(QStringLiteral("Return"));
         if (orbitary->state() != QProcess::NotRunning) QVERIFY(orbitary->waitForFinished(15000));
@@ -178,25 +210,30 @@ private slots:
         QProcess* player = d.start(tutorial + QStringLiteral("/coachpad"),
                                    {QStringLiteral("[T]") + tutorial + QStringLiteral("/ORBITARY.TSF[/T]"), QStringLiteral("[S]1[/S]")},
                                    dir.path());
-        // The splash: the player's window of the about box's size, while no page window is painted.
+        // The splash, looked at until it shows the about box as the player paints it; a page
+        // window mapped before that is a failure, for the page window comes after the hold.
         qulonglong splash = 0;
-        QElapsedTimer clock;
-        clock.start();
-        while (splash == 0 && clock.elapsed() < 20000) {
-            const QString ids = d.tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                    QStringLiteral("--classname"), QStringLiteral("coachpad")});
-            for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                if (d.geometry(id.toULongLong()).size() == expected.size()) splash = id.toULongLong();
-            if (splash == 0) QTest::qWait(50);
-        }
+        bool pageFirst = false;
+        int differing = -1;
+        frame::testing::WaitUntil(
+            [&] {
+                const PlayerWindows w = playerWindows(d);
+                if (w.page != 0) {
+                    pageFirst = true;
+                    return true;
+                }
+                if (w.splash == 0 || d.geometry(w.splash).size() != expected.size()) return false;
+                splash = w.splash;
+                const QImage shown = d.screenshot().copy(d.geometry(splash)).convertToFormat(QImage::Format_RGB32);
+                if (shown.size() != expected.size()) return false;
+                differing = 0;
+                for (int y = 0; y < expected.height(); ++y)
+                    for (int x = 0; x < expected.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
+                return differing == 0;
+            },
+            20000);
         QVERIFY2(splash != 0, "no splash");
-        const QImage shown = d.screenshot().copy(d.geometry(splash)).convertToFormat(QImage::Format_RGB32);
-        // Still in the hold (the page window has not taken the lesson's title yet): what the
-        // screenshot shows is the splash as it stands while the player sleeps.
-        QVERIFY2(d.windowsNamed(kPageWindow).isEmpty(), "the hold was over before the splash was looked at");
-        int differing = 0;
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
+        QVERIFY2(!pageFirst, qPrintable(QStringLiteral("a page window before the splash matched (%1 pixels differed)").arg(differing)));
         QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
 
         const qulonglong page = d.waitForWindow(kPageWindow, 30000);

@@ -1,5 +1,6 @@
 // Start-up: the splash held by sleeping, old temporary files swept, the page window
-// shown before the hold; the about box with its controls where they were designed.
+// loaded before the hold and shown after it; the about box with its controls where they
+// were designed.
 
 #include "frmabout.h"
 #include "playerfixture.h"
@@ -10,6 +11,25 @@
 
 using namespace coachpad;
 using namespace coachpad::testing;
+
+namespace {
+
+// The fake clock, noting what the screen holds when the player goes to sleep.
+class WatchingClock : public frame::testing::FakeClock {
+public:
+    void sleep(int ms) override
+    {
+        pageLoaded = PageWindow() != nullptr;
+        pageShown = pageLoaded && PageWindow()->isVisible();
+        for (QWidget* w : QApplication::topLevelWidgets()) splashShown = splashShown || (qobject_cast<frmAbout*>(w) && w->isVisible());
+        FakeClock::sleep(ms);
+    }
+    bool pageLoaded = false;
+    bool pageShown = true;
+    bool splashShown = false;
+};
+
+}  // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -27,10 +47,16 @@ private slots:
             modeWhenAsked = frame::frameState().FrameMode;
             pageShownWhenAsked = PageWindow() && PageWindow()->isVisible();
         };
+        WatchingClock clock;
+        clock.time = f.clock.time;
         Main({});
-        QCOMPARE(f.clock.sleeps, 1);
-        QVERIFY(qAbs(f.clock.slept - 1.2) < 0.0015);
-        QCOMPARE(f.clock.waits, 0);  // no events ran during the hold
+        QCOMPARE(clock.sleeps, 1);
+        QVERIFY(qAbs(clock.slept - 1.2) < 0.0015);
+        QCOMPARE(clock.waits, 0);  // no events ran during the hold
+        // Asleep, the player shows its splash and no page window: that one is only loaded.
+        QVERIFY(clock.splashShown);
+        QVERIFY(clock.pageLoaded);
+        QVERIFY(!clock.pageShown);
         QCOMPARE(PlayerInfo().PlayerTitle, QStringLiteral("Coachpad"));
         QCOMPARE(f.leftInProgramFolder(), QStringList{QStringLiteral("KEEP.TXT")});
         QCOMPARE(modeWhenAsked, int16_t(frame::FrameRunning));
@@ -63,13 +89,13 @@ private slots:
     void slowStartSleepsNotAtAll()
     {
         PlayerFixture f;
-        // The page window takes longer than the whole hold to come up.
+        // The page window takes longer than the whole hold to load.
         f.dialogs.onMessage = [](const frame::MessageBoxCall&) {};
-        struct SlowShow : QObject {
+        struct SlowLoad : QObject {
             frame::testing::FakeClock* clock;
             bool eventFilter(QObject* o, QEvent* e) override
             {
-                if (e->type() == QEvent::Show && o->objectName() == QLatin1String("Tutor")) clock->advance(1.5);
+                if (e->type() == QEvent::WindowTitleChange && o->objectName() == QLatin1String("Tutor")) clock->advance(1.5);
                 return false;
             }
         } slow;

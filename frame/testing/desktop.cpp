@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
-#include <QThread>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace frame::testing {
 
@@ -41,55 +44,159 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
     return condition();
 }
 
-TestDesktop::TestDesktop(Manager manager, QSize screen) : screen_(screen)
+StagedCopy::StagedCopy(const QString& program, const QStringList& names, const QString& subfolder)
+    : program_(program)
+{
+    folder_ = subfolder.isEmpty() ? dir_.path() : QDir(dir_.path()).filePath(subfolder);
+    ok_ = dir_.isValid() && QDir().mkpath(folder_) &&
+          CopyStage(QStringLiteral(SET_STAGE_DIR "/") + program, folder_, names) && QFile::exists(executable());
+}
+
+QString StagedCopy::filePath(const QString& name) const { return QDir(folder_).filePath(name); }
+
+bool StagedCopy::write(const QString& name, const QByteArray& bytes) const
+{
+    const QString path = filePath(name);
+    if (!QDir().mkpath(QFileInfo(path).path())) return false;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QProcess* StagedCopy::start(TestDesktop& desktop, const QStringList& arguments) const
+{
+    return desktop.start(executable(), arguments, folder_);
+}
+
+QString TestDesktop::ManagerName(Manager manager)
+{
+    switch (manager) {
+    case Manager::None: return QStringLiteral("none");
+    case Manager::Openbox: return QStringLiteral("openbox");
+    case Manager::Metacity: return QStringLiteral("metacity");
+    case Manager::Xfwm4: return QStringLiteral("xfwm4");
+    }
+    return {};
+}
+
+namespace {
+
+// What a process wrote on its error output, for a failure message.
+QString errorsOf(QProcess* p)
+{
+    if (!p) return {};
+    const QString text = QString::fromLocal8Bit(p->readAllStandardError()).trimmed();
+    return text.isEmpty() ? QString() : QStringLiteral(" (") + text.right(600) + QLatin1Char(')');
+}
+
+// Ends a process and, when it leads a process group of its own, everything it started.
+void stop(QProcess* p, bool group)
+{
+    if (!p || p->state() == QProcess::NotRunning) return;
+    const pid_t pid = static_cast<pid_t>(p->processId());
+    if (group && pid > 0) ::kill(-pid, SIGTERM);
+    p->terminate();
+    if (!p->waitForFinished(3000)) {
+        if (group && pid > 0) ::kill(-pid, SIGKILL);
+        p->kill();
+        p->waitForFinished(3000);
+    }
+    if (group && pid > 0) ::kill(-pid, SIGKILL);  // what the leader left behind
+}
+
+}  // namespace
+
+TestDesktop::TestDesktop(Manager manager, QSize screen) : manager_kind_(manager), screen_(screen)
+{
+    // A desktop start can fail on a loaded machine (a display taken between choosing and
+    // binding it, a manager that lost a race for the screen): once more before giving up.
+    QString first;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        error_.clear();
+        if (startServer() && (manager == Manager::None || startManager())) {
+            ready_ = true;
+            return;
+        }
+        if (attempt == 0) first = error_;
+        stopServer();
+    }
+    error_ = first + QStringLiteral("; again: ") + error_;
+}
+
+bool TestDesktop::startServer()
 {
     xvfb_ = std::make_unique<QProcess>();
     // -displayfd lets Xvfb choose a free display, so several tests can run at once.
     xvfb_->start(QStringLiteral("Xvfb"),
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
+                  QStringLiteral("%1x%2x24").arg(screen_.width()).arg(screen_.height()), QStringLiteral("-nolisten"),
                   QStringLiteral("tcp")});
     if (!xvfb_->waitForStarted(10000)) {
-        error_ = QStringLiteral("Xvfb did not start");
-        return;
+        error_ = QStringLiteral("Xvfb did not start: ") + xvfb_->errorString();
+        return false;
     }
     QByteArray number;
     QElapsedTimer clock;
     clock.start();
-    while (!number.contains('\n') && clock.elapsed() < 15000 && xvfb_->state() == QProcess::Running) {
+    while (!number.contains('\n') && clock.elapsed() < 30000 && xvfb_->state() == QProcess::Running) {
         xvfb_->waitForReadyRead(200);
         number += xvfb_->readAllStandardOutput();
     }
     number = number.trimmed();
     if (number.isEmpty()) {
-        error_ = QStringLiteral("Xvfb gave no display");
-        return;
+        error_ = QStringLiteral("Xvfb gave no display") + errorsOf(xvfb_.get());
+        return false;
     }
     display_ = QLatin1Char(':') + QString::fromLatin1(number);
-    if (manager == Manager::Openbox && !startManager()) return;
-    ready_ = true;
+    return true;
 }
 
 bool TestDesktop::startManager()
 {
+    const QString name = ManagerName(manager_kind_);
     manager_ = std::make_unique<QProcess>();
-    manager_->setProcessEnvironment(environment());
-    manager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    QProcessEnvironment env = environment();
+    // No accessibility bus, no settings daemon: the manager's defaults, the same every run.
+    env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    manager_->setProcessEnvironment(env);
+    // Its own process group, so that its session bus and helpers end with it.
+    manager_->setChildProcessModifier([] { ::setsid(); });
+    // metacity and xfwm4 want a session bus; a private one ends with them.
+    const QString bus = QStringLiteral("dbus-run-session");
+    const QString dashes = QStringLiteral("--");
+    switch (manager_kind_) {
+    case Manager::Openbox: manager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}); break;
+    case Manager::Metacity: manager_->start(bus, {dashes, QStringLiteral("metacity"), QStringLiteral("--no-composite")}); break;
+    case Manager::Xfwm4: manager_->start(bus, {dashes, QStringLiteral("xfwm4"), QStringLiteral("--compositor=off")}); break;
+    case Manager::None: return true;
+    }
     if (!manager_->waitForStarted(10000)) {
-        error_ = QStringLiteral("openbox did not start");
+        error_ = name + QStringLiteral(" did not start: ") + manager_->errorString();
         return false;
     }
-    // The manager is ready once it has announced itself on the root window.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 15000) {
-        const QString check = tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        if (check.contains(QLatin1String("window id"))) return true;
-        if (manager_->state() != QProcess::Running) break;
-        QThread::msleep(100);
-    }
-    error_ = QStringLiteral("openbox did not take the screen");
+    // The manager is ready once it has announced itself on the root window and publishes
+    // the usable area (what placing a window needs of it).
+    const bool up = WaitUntil(
+        [&] {
+            if (manager_->state() != QProcess::Running) return true;
+            const QString root = tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK"),
+                                                                QStringLiteral("_NET_WORKAREA")});
+            return root.contains(QLatin1String("window id")) && root.contains(QLatin1String("_NET_WORKAREA(CARDINAL)"));
+        },
+        30000);
+    if (up && manager_->state() == QProcess::Running) return true;
+    error_ = name + (manager_->state() == QProcess::Running ? QStringLiteral(" did not take the screen")
+                                                            : QStringLiteral(" ended at its start")) +
+             errorsOf(manager_.get()) + errorsOf(xvfb_.get());
     return false;
+}
+
+void TestDesktop::stopServer()
+{
+    stop(manager_.get(), true);
+    stop(xvfb_.get(), false);
+    manager_.reset();
+    xvfb_.reset();
 }
 
 TestDesktop::~TestDesktop()
@@ -101,15 +208,7 @@ TestDesktop::~TestDesktop()
         }
     }
     programs_.clear();
-    for (QProcess* p : {manager_.get(), xvfb_.get()}) {
-        if (p && p->state() != QProcess::NotRunning) {
-            p->terminate();
-            if (!p->waitForFinished(3000)) {
-                p->kill();
-                p->waitForFinished(3000);
-            }
-        }
-    }
+    stopServer();
 }
 
 QProcessEnvironment TestDesktop::environment() const
@@ -120,11 +219,8 @@ QProcessEnvironment TestDesktop::environment() const
     env.remove(QStringLiteral("XAUTHORITY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-    for (const QString& name : extra_.keys()) env.insert(name, extra_.value(name));
     return env;
 }
-
-void TestDesktop::insertEnvironment(const QString& name, const QString& value) { extra_.insert(name, value); }
 
 QProcess* TestDesktop::start(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {

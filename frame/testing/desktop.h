@@ -1,7 +1,8 @@
 #pragma once
-// A desktop of its own for tests of real processes: an Xvfb display with, when asked,
-// the openbox window manager on it, and the X tools (xdotool, xprop, import) that look
-// at and drive its windows the way a user would. Everything ends with the object.
+// A desktop of its own for tests of real processes: an Xvfb display with, when asked, a
+// window manager on it (openbox, metacity or xfwm4), and the X tools (xdotool, xprop,
+// xwininfo, wmctrl, import) that look at and drive its windows the way a user would.
+// Everything ends with the object.
 
 #include <QImage>
 #include <QProcess>
@@ -24,26 +25,58 @@ bool CopyStage(const QString& stageFolder, const QString& to, const QStringList&
 // Lets events run until the condition holds; false when it still does not after the time.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 15000);
 
+class TestDesktop;
+
+// A staged program (its stage folder's name: "raybench", "orbitary") copied into a
+// temporary folder of its own, only the named files of it when names are given, so a run
+// leaves nothing behind. The copy lies in a subfolder of that name when one is given (a
+// folder name a shell would split). It goes with the object.
+class StagedCopy {
+public:
+    explicit StagedCopy(const QString& program, const QStringList& names = {}, const QString& subfolder = {});
+    StagedCopy(const StagedCopy&) = delete;
+    StagedCopy& operator=(const StagedCopy&) = delete;
+
+    bool ok() const { return ok_; }
+    QString folder() const { return folder_; }
+    QString filePath(const QString& name) const;
+    QString executable() const { return filePath(program_); }
+    // Writes a file into the copy (settings, data); false when it could not.
+    bool write(const QString& name, const QByteArray& bytes) const;
+    // Starts the copy's program on the desktop, in the copy's folder.
+    QProcess* start(TestDesktop& desktop, const QStringList& arguments = {}) const;
+
+private:
+    QTemporaryDir dir_;
+    QString program_;
+    QString folder_;
+    bool ok_ = false;
+};
+
 class TestDesktop {
 public:
-    enum class Manager { None, Openbox };
+    enum class Manager { None, Openbox, Metacity, Xfwm4 };
+    // The window managers a test of window-manager behaviour runs under, one row each.
+    static QList<Manager> Managers() { return {Manager::Openbox, Manager::Metacity, Manager::Xfwm4}; }
+    static QString ManagerName(Manager manager);
 
     explicit TestDesktop(Manager manager = Manager::Openbox, QSize screen = QSize(1280, 1024));
     ~TestDesktop();
     TestDesktop(const TestDesktop&) = delete;
     TestDesktop& operator=(const TestDesktop&) = delete;
 
-    // Xvfb is up (and the window manager, when asked for, manages the screen).
+    // Xvfb is up (and the window manager, when asked for, manages the screen). When not,
+    // error() says what failed, with what Xvfb and the manager wrote.
     bool ready() const { return ready_; }
     QString error() const { return error_; }
+    Manager manager() const { return manager_kind_; }
     QString display() const { return display_; }  // ":N"
     QSize screenSize() const { return screen_; }
 
     // The environment for a program on this desktop: DISPLAY, the xcb platform, no
-    // XAUTHORITY of the caller's, a runtime folder of the desktop's own, and what was inserted.
+    // XAUTHORITY of the caller's and a runtime folder of the desktop's own.
     QProcessEnvironment environment() const;
     QString runtimeFolder() const { return runtime_.path(); }  // where their locks go
-    void insertEnvironment(const QString& name, const QString& value);
 
     // Starts a program on the desktop; the desktop kills it at the end if still running.
     QProcess* start(const QString& program, const QStringList& arguments, const QString& workingFolder = QString());
@@ -90,13 +123,15 @@ public:
     void click(QPoint root, int button = 1) const;
 
 private:
+    bool startServer();
     bool startManager();
+    void stopServer();
 
+    Manager manager_kind_;
     bool ready_ = false;
     QString error_;
     QString display_;
     QSize screen_;
-    QProcessEnvironment extra_;
     // The programs' runtime folder (their single-instance locks): gone with the desktop, so
     // a program killed at the end of a test leaves nothing behind.
     QTemporaryDir runtime_;

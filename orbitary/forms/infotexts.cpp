@@ -1,30 +1,75 @@
 #include "infotexts.h"
 
+#include <QByteArray>
+
 #include <array>
 
 namespace orbitary {
 
+namespace {
+
+struct PlanetFacts {
+    const char* name;
+    const char* position;
+    const char* period;
+    const char* rotation;
+    const char* density;
+    const char* diameter;
+    const char* gravity;
+    const char* satellites;
+    const char* farthest;
+    const char* nearest;
+    const char* fromEarth;
+    const char* tilt;
+    const char* mass;
+};
+
+// Mercury goes round the Sun in 88 days and turns on its axis in 59.
+constexpr std::array<PlanetFacts, 9> Facts{{
+    {"Mercury", "1st", "88", "59", "5.4", "4880", "0.38", "0", "69.7", "45.9", "45.1", "0", "0.06"},
+    {"Venus", "2nd", "225", "243", "5.3", "12100", "0.90", "0", "109.4", "107.8", "40.2", "12 42'", "0.82"},
+    {"Earth", "3rd", "365.25", "23h 56m 4s", "5.5", "12756", "1", "1", "152.1", "146.5", "NA", "23.5", nullptr},
+    {"Mars", "4th", "687", "24h 37m", "3.9", "6794", "0.38", "2", "249.4", "206", "56.3", "25 12'", "0.11"},
+    {"Jupiter", "5th", "11.9", "9h 56m", "1.3", "143200", "2.7", "16", "815.9", "740.3", "590.6", "3", "318"},
+    {"Saturn", "6th", "29.5", "10h 40m", "0.7", "120000", "1.2", "22", "1509.6", "1351.8", "1200.6", "26 42'", "95"},
+    {"Uranus", "7th", "84", "17h 14m", "1.3", "51800", "0.93", "15", "3009.5", "2735.9", "2575", "82", "14.5"},
+    {"Neptune", "8th", "164", "17h 6m", "1.8", "49500", "1.2", "8", "4538.4", "4457.9", "4313", "29 36'", "17.2"},
+    {"Pluto", "9th", "248", "6d 9h", "2", "2301", "0.03", "1", "7403", "4345.2", "4345.2", "62 24'", "0.002"},
+}};
+
+// The satellites that the planets' facts count, all together.
+int satelliteCount()
+{
+    int count = 0;
+    for (const PlanetFacts& f : Facts) count += QByteArray(f.satellites).toInt();
+    return count;
+}
+
+}  // namespace
+
 QString SolarSystemText()
 {
     return QStringLiteral(
-        "The solar system is the Sun and everything that moves around it.\n"
-        "\n"
-        "When the data that come with Orbitary were made (1996), astronomers counted 9 planets, "
-        "more than 60 satellites (moons) of the planets, and over 1000 comets whose orbits had "
-        "been worked out.\n"
-        "\n"
-        "From the Sun outward:\n"
-        "\n"
-        "- The four inner planets: Mercury, Venus, Earth and Mars. They are small, rocky worlds "
-        "close to the Sun.\n"
-        "- The asteroid belt: many thousands of small rocky bodies between the orbits of Mars and "
-        "Jupiter.\n"
-        "- The five outer planets: the four giants Jupiter, Saturn, Uranus and Neptune, made mostly "
-        "of gas and ice, and small, icy Pluto. Since 2006 astronomers call Pluto a dwarf planet.\n"
-        "- A tenth planet beyond Pluto has been searched for since Pluto was found in 1930; none has "
-        "been found, so it is only a hypothesis.\n"
-        "- The comet cloud: far beyond the planets, up to about a light-year from the Sun, a huge "
-        "cloud of icy bodies is thought to surround the solar system. Most comets come from it.");
+               "The solar system is the Sun and everything that moves around it.\n"
+               "\n"
+               "When the data that come with Orbitary were made (1996), astronomers counted 9 planets, ") +
+           QString::number(satelliteCount()) +
+           QStringLiteral(
+               " satellites (moons) of the planets, and over 1000 comets whose orbits had "
+               "been worked out.\n"
+               "\n"
+               "From the Sun outward:\n"
+               "\n"
+               "- The four inner planets: Mercury, Venus, Earth and Mars. They are small, rocky worlds "
+               "close to the Sun.\n"
+               "- The asteroid belt: many thousands of small rocky bodies between the orbits of Mars and "
+               "Jupiter.\n"
+               "- The five outer planets: the four giants Jupiter, Saturn, Uranus and Neptune, made mostly "
+               "of gas and ice, and small, icy Pluto. Since 2006 astronomers call Pluto a dwarf planet.\n"
+               "- A tenth planet beyond Pluto has been searched for since Pluto was found in 1930; none has "
+               "been found, so it is only a hypothesis.\n"
+               "- The comet cloud: far beyond the planets, up to about a light-year from the Sun, a huge "
+               "cloud of icy bodies is thought to surround the solar system. Most comets come from it.");
 }
 
 QString SunText()
@@ -138,39 +183,6 @@ QString OrbitaryNotesText()
         "The planets themselves are not to scale.\n"
         "Their orbits are to scale.");
 }
-
-namespace {
-
-struct PlanetFacts {
-    const char* name;
-    const char* position;
-    const char* period;
-    const char* rotation;
-    const char* density;
-    const char* diameter;
-    const char* gravity;
-    const char* satellites;
-    const char* farthest;
-    const char* nearest;
-    const char* fromEarth;
-    const char* tilt;
-    const char* mass;
-};
-
-// Mercury goes round the Sun in 88 days and turns on its axis in 59.
-constexpr std::array<PlanetFacts, 9> Facts{{
-    {"Mercury", "1st", "88", "59", "5.4", "4880", "0.38", "0", "69.7", "45.9", "45.1", "0", "0.06"},
-    {"Venus", "2nd", "225", "243", "5.3", "12100", "0.90", "0", "109.4", "107.8", "40.2", "12 42'", "0.82"},
-    {"Earth", "3rd", "365.25", "23h 56m 4s", "5.5", "12756", "1", "1", "152.1", "146.5", "NA", "23.5", nullptr},
-    {"Mars", "4th", "687", "24h 37m", "3.9", "6794", "0.38", "2", "249.4", "206", "56.3", "25 12'", "0.11"},
-    {"Jupiter", "5th", "11.9", "9h 56m", "1.3", "143200", "2.7", "16", "815.9", "740.3", "590.6", "3", "318"},
-    {"Saturn", "6th", "29.5", "10h 40m", "0.7", "120000", "1.2", "22", "1509.6", "1351.8", "1200.6", "26 42'", "95"},
-    {"Uranus", "7th", "84", "17h 14m", "1.3", "51800", "0.93", "15", "3009.5", "2735.9", "2575", "82", "14.5"},
-    {"Neptune", "8th", "164", "17h 6m", "1.8", "49500", "1.2", "8", "4538.4", "4457.9", "4313", "29 36'", "17.2"},
-    {"Pluto", "9th", "248", "6d 9h", "2", "2301", "0.03", "1", "7403", "4345.2", "4345.2", "62 24'", "0.002"},
-}};
-
-}  // namespace
 
 QStringList PlanetFactLines(const QString& name)
 {

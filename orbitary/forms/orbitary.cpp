@@ -178,6 +178,8 @@ void Orbitary::buildMenus()
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
     mnuPMnuInfoOn = addItem(mnuPopup, "mnuPMnuInfoOn", QStringLiteral("&Information..."));
     mnuPopup->setDefaultAction(mnuPMnuInfoOn);
+    // Opened, the popup has its default item active, so that Enter chooses it.
+    mnuPopup->installEventFilter(this);
     connect(mnuPMnuInfoOn, &QAction::triggered, this, [this] { popupInfoChosen_ = true; });
 
     // Until their windows are given, the settings and information items stay disabled.
@@ -288,6 +290,11 @@ bool Orbitary::eventFilter(QObject* watched, QEvent* event)
     const bool press = type == QEvent::MouseButtonPress;
     const bool release = type == QEvent::MouseButtonRelease;
     const bool doubleClick = type == QEvent::MouseButtonDblClick;
+
+    if (watched == mnuPopup) {
+        if (type == QEvent::Show) mnuPopup->setActiveAction(mnuPopup->defaultAction());
+        return false;
+    }
 
     if (watched == lblCurrentDate || watched == lblViewpoint) {
         // A label keeps its clicks, as the window's labels do: they never turn the view.

@@ -257,8 +257,9 @@ QWidget* Properties::buildSpeedTab()
 QWidget* Properties::buildDateTab()
 {
     auto* page = new QWidget;
-    auto* intro =
-        makeLabel(QStringLiteral("Set the date to jump to below. The current date is 12/31/1996."), page, true);
+    lblDateIntro = makeLabel(DateIntroText(CalendarDate{12, 31, 1996}), page, true);
+    lblDateIntro->setObjectName(QStringLiteral("lblDateIntro"));
+    auto* intro = lblDateIntro;
 
     auto* frame = new QGroupBox(QStringLiteral("New Date"), page);
     txtDateM = makeBox("txtDateM", 5, frame);
@@ -338,6 +339,7 @@ void Properties::load()
     hsbSpeed->setValue(interval == 0 ? SpeedStopped : interval);
     ShowDataSource();
     if (system_) {
+        lblDateIntro->setText(DateIntroText(system_->CurrentDate()));
         txtDateM->setText(QString::number(system_->CurDateM()));
         txtDateD->setText(QString::number(system_->CurDateD()));
         txtDateY->setText(QString::number(system_->CurDateY()));
@@ -349,6 +351,12 @@ void Properties::load()
     for (int i = 0; i < 6; ++i) loadedText_[i] = boxes[i]->text();
     adjustSize();
     frame::CenterForm(this);
+}
+
+QString Properties::DateIntroText(const CalendarDate& current)
+{
+    return QStringLiteral("Set the date to jump to below. The current date is ") + DateText(current) +
+           QLatin1Char('.');
 }
 
 QString Properties::SpeedText(int value)
@@ -402,9 +410,13 @@ void Properties::cmdBrowseClick()
 void Properties::cmdLoadSaveClick()
 {
     const QString source = optOriginal->isChecked() ? QStringLiteral("Default") : txtDataFile->text();
+    // A refused file leaves the data set that is loaded, and the stored choice that names it.
+    if (system_ && !system_->LoadPlanetData(source)) {
+        accept();
+        return;
+    }
     WriteDataSource(source);
     if (system_) {
-        system_->LoadPlanetData(source);
         system_->host().CheckViewItem(1);
         system_->SetView(1, true);
         system_->ChangeVP(3.0f, 4.0f, 5.0f);

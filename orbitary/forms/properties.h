@@ -21,6 +21,7 @@ namespace orbitary {
 
 class OrbitaryShell;
 class clsSolar;
+struct CalendarDate;
 
 // The Open dialog as orbitary sets it up: the current folder, no name proposed, the file
 // must exist. The name chosen, or an empty text when cancelled.
@@ -42,6 +43,8 @@ public:
     int32_t DaysToTarget() const;
     // The speed label's text for a scroll bar value.
     static QString SpeedText(int value);
+    // The date tab's first line, ending with the current date as the date label shows it.
+    static QString DateIntroText(const CalendarDate& current);
 
     QTabWidget* sstabProperties = nullptr;
     QPushButton* cmdOK = nullptr;
@@ -58,6 +61,7 @@ public:
     QScrollBar* hsbSpeed = nullptr;
     QLabel* lblSpeedV = nullptr;
 
+    QLabel* lblDateIntro = nullptr;  // ends with the current date
     QLineEdit* txtDateM = nullptr;
     QLineEdit* txtDateD = nullptr;
     QLineEdit* txtDateY = nullptr;

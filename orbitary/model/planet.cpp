@@ -89,13 +89,14 @@ double clsPlanet::ThetaPrime(float t) const
 
 void clsPlanet::StepOne()
 {
+    PlacePicture(Advance());
+}
+
+float clsPlanet::Advance()
+{
     const double w = ThetaPrime(theta);
     const int16_t s = system_.CurrentStepDays();
     const float t = static_cast<float>(theta + w / 365.0 * s);
-    const OrbitPoint p = PlanetPosition(PlanetRadiusAt(t), t);
-    system_.Projection(p.x, p.y, p.z);
-    const ProjectedPointRecord pp = state().ProjectedPoint;
-
     float next = static_cast<float>(t - std::floor(t / TwoPi) * TwoPi);
     // Keep [0, 2 pi) also where the division rounds across a whole turn, and where a step
     // is so long that the product misses by turns: then the exact remainder.
@@ -103,9 +104,16 @@ void clsPlanet::StepOne()
     if (!(next >= 0.0f)) next = static_cast<float>(std::fmod(std::fmod(static_cast<double>(t), TwoPi) + TwoPi, TwoPi));
     if (static_cast<double>(next) >= TwoPi) next = 0.0f;
     theta = next;
+    return t;
+}
 
+void clsPlanet::PlacePicture(float t)
+{
     const int16_t element = PictureElement();
     if (element < 0) return;
+    const OrbitPoint p = PlanetPosition(PlanetRadiusAt(t), t);
+    system_.Projection(p.x, p.y, p.z);
+    const ProjectedPointRecord pp = state().ProjectedPoint;
     OrbitaryHost& host = system_.host();
     const double k = state().PixelsPerUnit;
     const QSizeF size = host.PictureSize(element);

@@ -54,6 +54,10 @@ public:
     void ResetDate() { theta = record_.StartLong; }
     // Advances by the current view's days per tick and re-places the picture.
     void StepOne();
+    // Advances by the current view's days per tick and leaves the picture alone: a planet
+    // outside the view keeps time with the date while it is not shown. Gives the longitude
+    // reached before it is brought back into one turn.
+    float Advance();
     void DrawOrbits() const;
 
     const PlanetRecord& record() const { return record_; }
@@ -64,6 +68,8 @@ public:
 
 private:
     void BuildOrbitPoints();
+    // Puts the picture where longitude t is seen from the viewpoint.
+    void PlacePicture(float t);
 
     clsSolar& system_;
     int16_t icon_ = 0;

@@ -18,7 +18,8 @@ namespace {
 
 // The built-in planets, in the data file's units (degrees, days). A is the mean of the
 // greatest and least distances that the information window states for the planet; the
-// area is that of the ellipse, so that each orbit closes in its period.
+// area is that of the ellipse, so that each orbit closes in its period. The Earth's period
+// is the sidereal year, the time it takes to come back to the same longitude.
 struct BuiltInPlanet {
     const char* name;
     frame::ColorRef color;
@@ -30,7 +31,7 @@ constexpr double dms(double degrees, double minutes, double seconds) { return de
 const BuiltInPlanet BuiltInPlanetData[9] = {
     {"Mercury", frame::RGB(128, 128, 128), 57.8, 0.205635, 7.0049, 48.284, 77.394, 87.969, dms(11, 14, 44.6)},
     {"Venus", frame::RGB(128, 128, 0), 108.6, 0.006756, 3.3947, 76.644, 131.44, 224.701, dms(1, 26, 33.2)},
-    {"Earth", frame::RGB(0, 255, 255), 149.3, 0.016756, 0, 0, 102.85, 365.0, 96.9842},
+    {"Earth", frame::RGB(0, 255, 255), 149.3, 0.016756, 0, 0, 102.85, 365.256, 96.9842},
     {"Mars", frame::RGB(255, 0, 0), 227.7, 0.093323, 1.8497, 49.529, 335.959, 686.98, dms(304, 49, 15.5)},
     {"Jupiter", frame::RGB(128, 128, 0), 778.1, 0.048418, 1.3048, 100.437, 15.682, 4332.59, dms(267, 19, 6.7)},
     {"Saturn", frame::RGB(255, 255, 0), 1430.7, 0.052353, 2.4856, 113.597, 90.609, 10759.2, dms(354, 49, 17.8)},
@@ -86,18 +87,21 @@ std::optional<ViewEntry> parseView(const QString& text, int16_t planets)
 
 }  // namespace
 
-void clsSolar::LoadPlanetData(const QString& From)
+bool clsSolar::LoadPlanetData(const QString& From)
 {
-    // Counted before and after: the author's message runs the event loop while the set
-    // is half read, and a window that looks then must look again at the finished set.
+    // Counted before and after: the author's message runs the event loop, and a window
+    // that looks then must look again once the load is over.
     ++dataGeneration_;
+    bool loaded = true;
     if (From == QLatin1String("Default")) {
         LoadBuiltInData();
     } else {
         QString tempFile;
-        if (!LoadDataFile(From, tempFile)) RefuseDataFile(From, tempFile);
+        loaded = LoadDataFile(From, tempFile);
+        if (!loaded) RefuseDataFile(From, tempFile);
     }
     ++dataGeneration_;
+    return loaded;
 }
 
 bool clsSolar::LoadDataFile(const QString& From, QString& tempFile)
@@ -120,32 +124,24 @@ bool clsSolar::LoadDataFile(const QString& From, QString& tempFile)
         return frame::ReadIniString(section, key, err, tempFile);
     };
 
-    Day = 0;
     const QString dateText = read(header, QStringLiteral("Date"));
     if (dateText == err) return false;
     const std::optional<DateParts> date = parseDate(dateText);
     if (!date) return false;
-    start_ = CalendarDate{date->month, date->day, date->year};
-    current_ = start_;
 
     const QString createdBy = read(header, QStringLiteral("CreatedBy"));
     if (createdBy == err) return false;
-    frame::MsgBox(QStringLiteral("This planetary data file has data from ") + QString::number(date->month) +
-                      QLatin1Char('/') + QString::number(date->day) + QLatin1Char('/') + QString::number(date->year) +
-                      QStringLiteral(". The author is ") + createdBy + QLatin1Char('.'),
-                  frame::vbInformation, appName);
 
     const int32_t count = frame::ReadIniInt(header, QStringLiteral("NPlanets"), 32600, tempFile);
     if (count < 1 || count > 3600) return false;
-    ClearPlanets();
-    views_.clear();
-    NViews = 0;
-    for (int32_t n = 0; n < count; ++n) planets_.push_back(std::make_unique<clsPlanet>(*this));
-    NPlanets = static_cast<int16_t>(count);
-
-    for (int16_t n = 1; n <= NPlanets; ++n) {
+    // The new set is read beside the one loaded, which stays until the file is accepted;
+    // the new planets take their pictures only then.
+    std::vector<std::unique_ptr<clsPlanet>> planets;
+    std::vector<int16_t> icons;
+    for (int16_t n = 1; n <= count; ++n) {
         const QString section = QStringLiteral("Planet ") + QString::number(n);
-        clsPlanet& planet = *Planet(n);
+        planets.push_back(std::make_unique<clsPlanet>(*this));
+        clsPlanet& planet = *planets.back();
         const QString name = read(section, QStringLiteral("Name"));
         if (name == err) return false;
         planet.Name = name;
@@ -157,7 +153,7 @@ bool clsSolar::LoadDataFile(const QString& From, QString& tempFile)
         // A missing Icon reads as 360, beyond the pictures: refused like any value above 299.
         const int32_t icon = frame::ReadIniInt(section, QStringLiteral("Icon"), 360, tempFile);
         if (icon > 299 || icon < std::numeric_limits<int16_t>::min()) return false;
-        planet.SetIcon(static_cast<int16_t>(icon));
+        icons.push_back(static_cast<int16_t>(icon));
 
         double values[8];
         static const char* const keys[8] = {"A", "e", "I", "Asc", "W", "Area", "Period", "StartLong"};
@@ -197,19 +193,43 @@ bool clsSolar::LoadDataFile(const QString& From, QString& tempFile)
         planet.theta = r.StartLong;
     }
 
+    std::vector<ViewEntry> views;
     for (int v = 1; v <= std::numeric_limits<int16_t>::max(); ++v) {
         const QString text = read(QStringLiteral("Views"), QStringLiteral("View") + QString::number(v));
         if (text == err) break;
-        const std::optional<ViewEntry> view = parseView(text, NPlanets);
+        const std::optional<ViewEntry> view = parseView(text, static_cast<int16_t>(count));
         if (!view) return false;
-        views_.push_back(*view);
+        views.push_back(*view);
     }
-    NViews = static_cast<int16_t>(views_.size());
-    if (NViews == 0) return false;
-    if (!steppable()) return false;
+    if (views.empty()) return false;
 
+    // Checked in place; the set loaded before comes back when the new one cannot be stepped.
+    const int16_t planetsBefore = NPlanets, viewsBefore = NViews;
+    planets_.swap(planets);
+    views_.swap(views);
+    NPlanets = static_cast<int16_t>(count);
+    NViews = static_cast<int16_t>(views_.size());
+    if (!steppable()) {
+        planets_.swap(planets);
+        views_.swap(views);
+        NPlanets = planetsBefore;
+        NViews = viewsBefore;
+        return false;
+    }
+    // The old planets give back their pictures before the new ones take theirs: both sets
+    // may use the same elements.
+    planets.clear();
+    for (int16_t n = 1; n <= NPlanets; ++n) Planet(n)->SetIcon(icons[static_cast<std::size_t>(n - 1)]);
+    Day = 0;
+    start_ = CalendarDate{date->month, date->day, date->year};
+    NormalizeDate(start_);
+    current_ = start_;
     NewView();
     frame::RemoveFile(tempFile);
+    frame::MsgBox(QStringLiteral("This planetary data file has data from ") + QString::number(date->month) +
+                      QLatin1Char('/') + QString::number(date->day) + QLatin1Char('/') + QString::number(date->year) +
+                      QStringLiteral(". The author is ") + createdBy + QLatin1Char('.'),
+                  frame::vbInformation, appName);
     return true;
 }
 
@@ -218,11 +238,12 @@ bool clsSolar::steppable() const
     for (int16_t v = 1; v <= NViews; ++v) {
         if (!toSingle(ScaleFor(LargestWindowSide, ViewExtent(v)))) return false;
     }
+    // Every planet keeps to the date whichever view is shown: it steps at the largest days
+    // per tick of all the views.
+    int16_t steps = 0;
+    for (const ViewEntry& view : views_)
+        if (view.Steps > steps) steps = view.Steps;
     for (int16_t i = 1; i <= NPlanets; ++i) {
-        int16_t steps = 0;
-        for (const ViewEntry& view : views_)
-            if (view.First <= i && i <= view.Last && view.Steps > steps) steps = view.Steps;
-        if (steps == 0) continue;  // in no view: never stepped
         const clsPlanet& p = *Planet(i);
         const PlanetRecord& r = p.record();
         // The planet moves fastest where it is nearest the Sun: at W, or opposite it when
@@ -237,20 +258,22 @@ bool clsSolar::steppable() const
 void clsSolar::RefuseDataFile(const QString& From, const QString& tempFile)
 {
     if (!tempFile.isEmpty()) frame::RemoveFile(tempFile);
-    WriteDataSource(QStringLiteral("Default"));
+    // A data set already loaded stays, and so does the stored choice that names it; with
+    // none yet (at start-up) the built-in data take its place, for this start and the next.
+    const bool noneLoaded = planets_.empty();
+    if (noneLoaded) WriteDataSource(QStringLiteral("Default"));
     const QString appName = frame::AppInfo().AppName;
     frame::MsgBox(From + QStringLiteral(" is mostly likely NOT a Orbitary Planetary Data File. There is a "
                                         "possibility that it is corrupt. Unable to load file."),
                   frame::vbExclamation, appName);
-    LoadBuiltInData();
+    if (noneLoaded) LoadBuiltInData();
 }
 
 void clsSolar::LoadBuiltInData()
 {
     Day = 0;
-    start_ = CalendarDate{1, 0, 1996};
+    start_ = CalendarDate{1, 1, 1996};
     current_ = start_;
-    NextDay();
     ClearPlanets();
     for (int n = 0; n < 9; ++n) {
         const BuiltInPlanet& b = BuiltInPlanetData[n];

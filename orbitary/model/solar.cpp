@@ -172,47 +172,66 @@ void clsSolar::NextDay()
 {
     ++Day;
     ++current_.Day;
-    if (current_.Day > MonthLength(current_.Month, current_.Year)) {
-        current_.Day = 1;
-        if (current_.Month >= 12) {
-            current_.Month = 1;
-            ++current_.Year;
-        } else {
-            ++current_.Month;
-        }
-    }
+    NormalizeDate(current_);
 }
 
 void clsSolar::PreviousDay()
 {
     --Day;
     --current_.Day;
-    if (current_.Day == 0 && current_.Month >= 1 && current_.Month <= 12) {
-        if (current_.Month == 1) {
-            current_.Month = 12;
-            --current_.Year;
+    NormalizeDate(current_);
+}
+
+void NormalizeDate(CalendarDate& date)
+{
+    // With a month outside 1..12 only the day number moves.
+    if (date.Month < 1 || date.Month > 12) return;
+    while (date.Day < 1) {
+        if (date.Month == 1) {
+            date.Month = 12;
+            --date.Year;
         } else {
-            --current_.Month;
+            --date.Month;
         }
-        current_.Day = MonthLength(current_.Month, current_.Year);
+        date.Day = static_cast<int16_t>(date.Day + MonthLength(date.Month, date.Year));
+    }
+    while (date.Day > MonthLength(date.Month, date.Year)) {
+        date.Day = static_cast<int16_t>(date.Day - MonthLength(date.Month, date.Year));
+        if (date.Month == 12) {
+            date.Month = 1;
+            ++date.Year;
+        } else {
+            ++date.Month;
+        }
     }
 }
 
-void clsSolar::ShowCurrentDate() const
+QString DateText(const CalendarDate& date)
 {
-    host_.ShowCurrentDate(QString::number(current_.Month) + QLatin1Char('/') + QString::number(current_.Day) +
-                          QLatin1Char('/') + QString::number(current_.Year));
+    return QString::number(date.Month) + QLatin1Char('/') + QString::number(date.Day) + QLatin1Char('/') +
+           QString::number(date.Year);
 }
 
+void clsSolar::ShowCurrentDate() const { host_.ShowCurrentDate(DateText(current_)); }
+
 // ---- Stepping ----
+
+bool clsSolar::InView(int16_t i) const { return i >= GetViewL(View) && i <= GetViewU(View); }
 
 void clsSolar::StepOne()
 {
     const int16_t s = ViewsSteps(View);
     for (int16_t i = 0; i < s; ++i) NextDay();
     ShowCurrentDate();
-    for (int16_t i = GetViewL(View); i <= GetViewU(View); ++i)
-        if (clsPlanet* p = Planet(i)) p->StepOne();
+    // Every planet keeps to the date; only the view's are shown.
+    for (int16_t i = 1; i <= NPlanets; ++i) {
+        clsPlanet* p = Planet(i);
+        if (InView(i)) {
+            p->StepOne();
+        } else {
+            p->Advance();
+        }
+    }
 }
 
 void clsSolar::StepMulti(int32_t n)
@@ -226,9 +245,8 @@ void clsSolar::StepMulti(int32_t n)
     }
     ShowCurrentDate();
     if (s < 1) return;
-    for (int16_t i = GetViewL(View); i <= GetViewU(View); ++i) {
+    for (int16_t i = 1; i <= NPlanets; ++i) {
         clsPlanet* p = Planet(i);
-        if (!p) continue;
         p->GetPlanetData();
         const double yearDays = static_cast<double>(state().PlanetExchange.Period) * 365.0;
         // A planet whose period rounds to no day has no revolutions to skip.
@@ -239,7 +257,11 @@ void clsSolar::StepMulti(int32_t n)
         const double rest = std::fmod(static_cast<double>(days), yearDays);
         const double calls = n > 0 ? rest / s : (yearDays - rest) / s;
         const double count = frame::RoundHalfEven(calls);
-        for (double k = 0; k < count; ++k) p->StepOne();
+        if (InView(i)) {
+            for (double k = 0; k < count; ++k) p->StepOne();
+        } else {
+            for (double k = 0; k < count; ++k) p->Advance();
+        }
     }
 }
 
@@ -248,8 +270,8 @@ void clsSolar::ResetDate(bool justSet)
     Day = 0;
     current_ = start_;
     ShowCurrentDate();
-    for (int16_t i = GetViewL(View); i <= GetViewU(View); ++i)
-        if (clsPlanet* p = Planet(i)) p->ResetDate();
+    // Every planet goes back, so that a view chosen later shows its planets at the date.
+    for (int16_t i = 1; i <= NPlanets; ++i) Planet(i)->ResetDate();
     if (!justSet) UpdatePlanetPos();
 }
 

@@ -34,6 +34,11 @@ struct CalendarDate {
 
 // Days in a month; February has 29 in every year divisible by 4. 0 outside 1..12.
 int16_t MonthLength(int16_t month, int32_t year);
+// A day number before the first or past the last of its month becomes the day it counts
+// to in the months before or after; a month outside 1..12 is left as it is.
+void NormalizeDate(CalendarDate& date);
+// month/day/year as the date label shows it.
+QString DateText(const CalendarDate& date);
 
 class clsSolar {
 public:
@@ -59,6 +64,8 @@ public:
     // Days per tick that the planets step now (0 while their pictures are re-placed).
     int16_t CurrentStepDays() const { return stepOverride_ ? 0 : ViewsSteps(View); }
     void SetView(int16_t n, bool justSet = false);
+    // Planet i is one that the current view shows.
+    bool InView(int16_t i) const;
     void NewView();
 
     // ---- Planets ----
@@ -106,9 +113,11 @@ public:
     const vecmath::Matrix& ViewMatrix() const { return viewMatrix_; }
 
     // ---- Data ----
-    // "Default" for the built-in planets, otherwise the path of a planetary data file;
-    // a file that cannot be used is refused and the built-in data are loaded instead.
-    void LoadPlanetData(const QString& From);
+    // "Default" for the built-in planets, otherwise the path of a planetary data file.
+    // A file that cannot be used is refused: the data set loaded before stays, and with
+    // none loaded yet the built-in data are loaded and made the stored choice. True when
+    // From was loaded.
+    bool LoadPlanetData(const QString& From);
     // Counts the data sets loaded, so that a window listing the planets can tell when
     // its list is out of date.
     int32_t DataGeneration() const { return dataGeneration_; }
@@ -118,7 +127,7 @@ private:
     bool LoadDataFile(const QString& From, QString& tempFile);
     void RefuseDataFile(const QString& From, const QString& tempFile);
     // Every view has a scale and every planet a finite step at the largest days per
-    // tick of the views that hold it.
+    // tick of the views.
     bool steppable() const;
     void ClearPlanets();
     void BuildViewMatrix();

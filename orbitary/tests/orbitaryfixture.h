@@ -146,6 +146,40 @@ inline QString writeDataFile(const frame::testing::TempProgramFolder& folder, co
     return scrambled;
 }
 
+// A damaged copy of a scrambled data file, beside it in the folder: "truncated" keeps the
+// first half of its bytes, "flipped" breaks a byte of the [Views] section's name, "no
+// planets" gives it NPlanets 0. Its header stays whole, so that only the body refuses it.
+inline QString damagedCopy(const frame::testing::TempProgramFolder& folder, const QString& source, const QString& name,
+                           const QByteArray& damage)
+{
+    const QString copy = folder.file(name);
+    if (damage == "truncated") {
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly)) return {};
+        const QByteArray bytes = in.readAll();
+        return folder.write(name, bytes.left(bytes.size() / 2));
+    }
+    const QString plain = folder.file(name + QStringLiteral(".plain"));
+    frame::DecodeFileCopy(source, plain, QString());
+    QByteArray text;
+    {
+        QFile f(plain);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        text = f.readAll();
+    }
+    if (damage == "flipped") text.replace("[Views]", "[Vi\xe5ws]");
+    if (damage == "no planets") {
+        const qsizetype at = text.indexOf("NPlanets=") + 9;
+        qsizetype end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        text.replace(at, end - at, "0");
+    }
+    folder.write(name + QStringLiteral(".plain"), text);
+    frame::EncodeFileCopy(plain, copy, QString());
+    QFile::remove(plain);
+    return copy;
+}
+
 // The files of the folder whose names end in ".TMP", in any case.
 inline QStringList tempFiles(const QString& folder)
 {

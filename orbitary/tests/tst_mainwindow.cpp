@@ -46,7 +46,7 @@ private slots:
         MainWindowFixture f;
         Orbitary& w = *f.window;
         QCOMPARE(w.windowTitle(), QStringLiteral("Orbitary"));
-        QCOMPARE(w.lblCurrentDate->text(), QStringLiteral("1/0/1996"));
+        QCOMPARE(w.lblCurrentDate->text(), QStringLiteral("1/1/1996"));
         QCOMPARE(w.lblViewpoint->text(), QStringLiteral("(3.00,4.00,0.80)"));
         QVERIFY(w.timerOrbitary->Enabled());
         QCOMPARE(w.timerOrbitary->Interval(), 1);
@@ -246,7 +246,7 @@ private slots:
         w.chkPause->setChecked(true);
         w.mnuPlanetsView[2]->trigger();  // again: still checked, date back to the start
         QVERIFY(w.mnuPlanetsView[2]->isChecked());
-        QCOMPARE(w.lblCurrentDate->text(), QStringLiteral("1/0/1996"));
+        QCOMPARE(w.lblCurrentDate->text(), QStringLiteral("1/1/1996"));
         // The outer planets show (one may stand behind the Sun's picture), the inner not.
         int outerShown = 0;
         for (int16_t k = 1; k <= 9; ++k) {
@@ -326,6 +326,26 @@ private slots:
         w.mnuOrbitaryInfoOn->trigger();
         QCOMPARE(opened.last(), (QPair<int, int>{-1, 0}));
         QVERIFY(w.timerOrbitary->Enabled());
+    }
+
+    // The popup opens with its default item, Information, active: the first Enter chooses it.
+    void popupEnterChoosesInformation()
+    {
+        MainWindowFixture f;
+        Orbitary& w = *f.window;
+        QList<QPair<int, int>> opened;
+        w.SetInformationWindow([&](int tab, int16_t planet) { opened.append({tab, planet}); });
+        QAction* active = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            active = menu->activeAction();
+            QTest::keyClick(menu, Qt::Key_Return);
+            if (menu->isVisible()) menu->close();
+        });
+        QTest::mousePress(w.img(3), Qt::LeftButton, {}, QPoint(5, 7));
+        QCOMPARE(active, w.mnuPMnuInfoOn);
+        QCOMPARE(opened, (QList<QPair<int, int>>{{2, 3}}));
     }
 
     void popupOpensAtTheMouse()

@@ -135,9 +135,10 @@ private slots:
         }
     }
 
-    // 365 daily steps of the built-in Earth bring it back to where it started, and its
+    // Four years of daily steps of the built-in Earth, 1461 days, bring it back to where it
+    // started, short only by the 0.024 day that four sidereal years are longer; its
     // distance never leaves [A(1 - e), A(1 + e)].
-    void earthReturnsAfterOneYear()
+    void earthReturnsAfterFourYears()
     {
         clsPlanet* earth = solar->Planet(3);
         QCOMPARE(earth->Name, QStringLiteral("Earth"));
@@ -145,11 +146,14 @@ private slots:
         const float start = earth->theta;
         const PlanetRecord r = earth->record();
         const float low = r.A * (1 - r.e), high = r.A * (1 + r.e);
-        for (int day = 0; day < 365; ++day) {
+        for (int day = 0; day < 1461; ++day) {
             earth->StepOne();
             QVERIFY(earth->radius() >= low * (1 - 1e-6f) && earth->radius() <= high * (1 + 1e-6f));
+            // One year of 365 days leaves it a quarter of a day short.
+            if (day == 364) QVERIFY(std::remainder(double(earth->theta) - start, TwoPi) < -0.2 * TwoPi / 365.256);
         }
-        QVERIFY2(qAbs(std::remainder(double(earth->theta) - start, TwoPi)) < 1e-4,
+        const double short_ = (4 * 365.256 - 1461) * earth->ThetaPrime(start) / 365.0;
+        QVERIFY2(qAbs(std::remainder(double(earth->theta) - start, TwoPi) + short_) < 1e-4,
                  qPrintable(QString::number(earth->theta - start, 'g', 6)));
     }
 

@@ -94,11 +94,15 @@ private slots:
             const double ellipse = 3.14159254358979 * double(r.A) * r.A * std::sqrt(1.0 - double(r.e) * r.e);
             QVERIFY2(qAbs(r.Area - ellipse) < ellipse * 1e-6, qPrintable(p->Name));
         }
+        // Its Earth's year is the sidereal one: four years of daily steps come round to
+        // within the motion of the days they miss of four whole turns.
         solar->SetView(1, true);
         clsPlanet* earth = solar->Planet(3);
+        QCOMPARE(earth->record().Period, static_cast<float>(365.256 / 365.0));
         const float start = earth->theta;
-        for (int d = 0; d < 365; ++d) earth->StepOne();
-        QVERIFY(qAbs(std::remainder(double(earth->theta) - start, 6.28318508717958)) < 1e-4);
+        for (int d = 0; d < 1461; ++d) earth->StepOne();
+        const double missed = std::fabs(1461.0 - 4 * 365.256) * earth->ThetaPrime(start) / 365.0;
+        QVERIFY(qAbs(std::remainder(double(earth->theta) - start, 6.28318508717958)) < missed + 1e-4);
 
         // Its four planets have the built-in planets' orbits, which only start elsewhere.
         PlanetRecord fromFile[5];
@@ -196,6 +200,9 @@ private slots:
         solar = std::make_unique<clsSolar>(*host);
 
         QVERIFY(!env->dialogs.messages.isEmpty());
+        // A refused file is not described.
+        for (const frame::MessageBoxCall& m : std::as_const(env->dialogs.messages))
+            QVERIFY2(!m.prompt.startsWith(QStringLiteral("This planetary data file")), qPrintable(m.prompt));
         const frame::MessageBoxCall last = env->dialogs.messages.last();
         QCOMPARE(last.prompt, path + refusalTail);
         QCOMPARE(last.icon(), int(frame::vbExclamation));
@@ -204,7 +211,7 @@ private slots:
         QCOMPARE(solar->NPlanets, int16_t(9));
         QCOMPARE(solar->NViews, int16_t(2));
         QCOMPARE(host->viewItems, QStringList({"Inner Planets", "Outer Planets"}));
-        QCOMPARE(host->dateLabel, QStringLiteral("1/0/1996"));
+        QCOMPARE(host->dateLabel, QStringLiteral("1/1/1996"));
         QCOMPARE(solar->GetPlanetName(9), QStringLiteral("Pluto"));
         for (int16_t i = 1; i <= 4; ++i) QVERIFY(host->PictureShown(i));
         QCOMPARE(ReadDataSource(), QStringLiteral("Default"));
@@ -257,17 +264,65 @@ private slots:
         }
     }
 
-    // A refused file after a good one: the messages come in order, the author's first.
-    void refusalAfterTheAuthorMessage()
+    // A file refused late in its reading, at start-up: only the refusal is shown; the
+    // description of a file comes only once the file is accepted.
+    void refusedFileIsNotDescribed()
     {
         const QString path = writeDataFile(env->folder, QStringLiteral("LATE.ORB"),
                                            replaced(smallDataBody(), "View1=Both,1,2,1", "View1=Both,1,9,1"));
         frame::WriteIniString(QStringLiteral("Orbitary"), QStringLiteral("DataSource"), path, OrbitaryIniPath());
         host = std::make_unique<FakeHost>();
         solar = std::make_unique<clsSolar>(*host);
-        QCOMPARE(env->dialogs.messages.size(), 2);
-        QVERIFY(env->dialogs.messages[0].prompt.startsWith(QStringLiteral("This planetary data file has data from 2/28/1996.")));
-        QCOMPARE(env->dialogs.messages[1].prompt, path + refusalTail);
+        QCOMPARE(env->dialogs.messages.size(), 1);
+        QCOMPARE(env->dialogs.messages[0].prompt, path + refusalTail);
+        QCOMPARE(solar->NPlanets, int16_t(9));
+    }
+
+    // With a data set loaded, a damaged copy of its file is refused with one message and
+    // changes nothing: the set, its date, its planets where they were, their pictures and
+    // the stored choice stay; the set steps on.
+    void refusalKeepsTheLoadedSet_data()
+    {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("truncated") << QByteArray("truncated");
+        QTest::newRow("flipped bytes") << QByteArray("flipped");
+        QTest::newRow("no planets") << QByteArray("no planets");
+    }
+
+    void refusalKeepsTheLoadedSet()
+    {
+        QFETCH(QByteArray, damage);
+        const QString inner = copyExampleDataFile(env->folder);
+        const QString broken = damagedCopy(env->folder, inner, QStringLiteral("BROKEN.ORB"), damage);
+        QVERIFY(QFile::exists(broken));
+        frame::WriteIniString(QStringLiteral("Orbitary"), QStringLiteral("DataSource"), inner, OrbitaryIniPath());
+        host = std::make_unique<FakeHost>();
+        solar = std::make_unique<clsSolar>(*host);
+        QCOMPARE(solar->NPlanets, int16_t(5));
+        solar->SetView(2);
+        solar->StepMulti(100);
+        const QString date = host->dateLabel;
+        float theta[6] = {};
+        for (int16_t i = 1; i <= 5; ++i) theta[i] = solar->GetPlanetLong(i);
+        const auto pictures = host->pictures;
+        env->dialogs.messages.clear();
+
+        QVERIFY(!solar->LoadPlanetData(broken));
+        QCOMPARE(env->dialogs.messages.size(), 1);
+        QCOMPARE(env->dialogs.messages[0].prompt, broken + refusalTail);
+        QCOMPARE(ReadDataSource(), inner);
+        QCOMPARE(solar->NPlanets, int16_t(5));
+        QCOMPARE(solar->NViews, int16_t(3));
+        QCOMPARE(solar->GetPlanetName(5), QStringLiteral("Comet Encke"));
+        QCOMPARE(host->viewItems.size(), 3);
+        QCOMPARE(solar->View, int16_t(2));
+        QCOMPARE(host->dateLabel, date);
+        for (int16_t i = 1; i <= 5; ++i) QCOMPARE(solar->GetPlanetLong(i), theta[i]);
+        QCOMPARE(host->pictures.keys(), pictures.keys());
+        for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) QCOMPARE(host->pictures[it.key()].shown, it->shown);
+        QVERIFY(tempFiles(env->folder.path()).isEmpty());
+        solar->StepOne();
+        QVERIFY(host->dateLabel != date);
     }
 
     // A file that is not there: the validation's own message, then the refusal.

@@ -4,6 +4,7 @@
 // the main window restored under a window manager lies whole on the screen.
 
 #include "desktop.h"
+#include "programwindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,10 @@ private slots:
         QVERIFY(frame::testing::CopyStage(QStringLiteral(SET_STAGE_DIR "/orbitary"), dir.path(),
                                           {QStringLiteral("orbitary"), QStringLiteral("ORBITARY.HLP")}));
         desktop.start(dir.path() + QStringLiteral("/orbitary"), {}, dir.path());
-        const qulonglong id = desktop.waitForWindow(QStringLiteral("^Orbitary$"), 30000);
+        // The main window, the splash gone: a title search would also find the splash,
+        // which the toolkit names after the program.
+        const qulonglong id =
+            frame::testing::WaitForOnlyWindow(desktop, QStringLiteral("orbitary"), QStringLiteral("Orbitary"), 30000);
         QVERIFY(id != 0);
         QTRY_VERIFY_WITH_TIMEOUT(desktop.isMaximized(id), 15000);
         const QRect area = desktop.workArea();
@@ -68,18 +72,18 @@ private slots:
         QProcess* orbitary = desktop.start(folder + QStringLiteral("/orbitary"), {}, dir.path());
         QVERIFY(orbitary->state() == QProcess::Running);
         // The main window is up and the splash has gone.
-        QVERIFY(desktop.waitForWindow(QStringLiteral("^Orbitary$"), 30000));
-        QTest::qWait(2500);
+        const qulonglong main = frame::testing::WaitForOnlyWindow(desktop, QStringLiteral("orbitary"),
+                                                                  QStringLiteral("Orbitary"), 30000);
+        QVERIFY2(main != 0, "no main window alone on the screen");
         QCOMPARE(orbitary->state(), QProcess::Running);
 
-        // Help (the second menu of the bar), then its Tutorial item by its mnemonic.
+        // Help (the second menu of the bar); once its menu is open, its Tutorial item by
+        // its mnemonic.
+        desktop.click(QPoint(82, 8));
+        QVERIFY2(frame::testing::WaitUntilAnotherWindow(desktop, QStringLiteral("orbitary"), main), "the Help menu did not open");
+        desktop.key(QStringLiteral("t"));
         const QString args = folder + QStringLiteral("/TUTORIAL/args.txt");
-        for (int attempt = 0; attempt < 5 && !QFile::exists(args); ++attempt) {
-            desktop.click(QPoint(82, 8));
-            QTest::qWait(500);
-            desktop.key(QStringLiteral("t"));
-            frame::testing::WaitUntil([&] { return QFile::exists(args); }, 4000);
-        }
+        QVERIFY2(frame::testing::WaitUntil([&] { return QFile::exists(args); }, 30000), "the player was not started");
 
         QFile written(args);
         QVERIFY2(written.open(QIODevice::ReadOnly), "the player was not started");

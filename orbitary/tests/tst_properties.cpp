@@ -79,8 +79,9 @@ private slots:
         QCOMPARE(d.lblSpeedV->text(),
                  QStringLiteral("Time will be incremented every 250 milliseconds.\n(Depends on the speed of your computer.)"));
         QCOMPARE(d.txtDateM->text(), QStringLiteral("1"));
-        QCOMPARE(d.txtDateD->text(), QStringLiteral("1"));
+        QCOMPARE(d.txtDateD->text(), QStringLiteral("2"));
         QCOMPARE(d.txtDateY->text(), QStringLiteral("1996"));
+        QCOMPARE(d.lblDateIntro->text(), QStringLiteral("Set the date to jump to below. The current date is 1/2/1996."));
         QCOMPARE(d.txtVP_X->text(), QStringLiteral("3"));
         QCOMPARE(d.txtVP_Y->text(), QStringLiteral("4"));
         QCOMPARE(d.txtVP_Z->text(), QStringLiteral("0.8"));
@@ -444,7 +445,7 @@ private slots:
         QFETCH(QString, day);
         QFETCH(QString, year);
         QFETCH(int, days);
-        system().NextDay();  // 1/1/1996
+        QCOMPARE(system().CurrentDate(), (CalendarDate{1, 1, 1996}));
         const int32_t dayBefore = system().Day;
         Properties& d = open(Properties::TabDate);
         typeInto(d.txtDateM, month);
@@ -461,13 +462,13 @@ private slots:
                                          '/' + QString::number(system().CurDateY()));
     }
 
-    // The current date again (and the built-in data's January 0, untouched) makes no jump
-    // and does not hold OK up.
+    // The current date again (the starting date untouched, or typed again a day on) makes
+    // no jump and does not hold OK up.
     void sameDateNoJump_data()
     {
         QTest::addColumn<int>("daysOn");
-        QTest::newRow("January 0") << 0;
-        QTest::newRow("January 1") << 1;
+        QTest::newRow("the start") << 0;
+        QTest::newRow("a day on") << 1;
     }
 
     void sameDateNoJump()
@@ -478,7 +479,7 @@ private slots:
         const CalendarDate before = system().CurrentDate();
         Properties& d = open(Properties::TabDate);
         d.hsbSpeed->setValue(30);
-        if (daysOn) typeInto(d.txtDateD, QStringLiteral("1"));
+        if (daysOn) typeInto(d.txtDateD, QString::number(before.Day));
         fx->host.clearMoves();
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
         QVERIFY(messages().isEmpty());
@@ -532,7 +533,7 @@ private slots:
         QVERIFY(!d.isVisible());
         QCOMPARE(system().Day, 0);
         QVERIFY(system().CurrentDate() == system().StartingDate());
-        QCOMPARE(fx->host.dateLabel, QStringLiteral("1/0/1996"));
+        QCOMPARE(fx->host.dateLabel, QStringLiteral("1/1/1996"));
         QVERIFY(fx->host.moves(1) > 0);
         QCOMPARE(fx->shell.interval, 1);
     }
@@ -593,7 +594,42 @@ private slots:
         QTest::mouseClick(again.cmdLoadSave, Qt::LeftButton);
         QCOMPARE(ReadDataSource(), QStringLiteral("Default"));
         QCOMPARE(system().NPlanets, int16_t(9));
-        QCOMPARE(fx->host.dateLabel, QStringLiteral("1/0/1996"));
+        QCOMPARE(fx->host.dateLabel, QStringLiteral("1/1/1996"));
+    }
+
+    // INNER.ORB loaded, then a damaged copy of it chosen: one message, INNER.ORB's planets
+    // still shown where they were, the view and viewpoint kept, and ORBITARY.INI still
+    // names INNER.ORB.
+    void damagedFileLeavesWhatWasLoaded()
+    {
+        const QString example = copyExampleDataFile(fx->env.folder);
+        const QString broken = damagedCopy(fx->env.folder, example, QStringLiteral("BROKEN.ORB"), "flipped");
+        Properties& d = open(Properties::TabDataSource);
+        choose(d.optDataFile);
+        d.txtDataFile->setText(example);
+        QTest::mouseClick(d.cmdLoadSave, Qt::LeftButton);
+        QCOMPARE(system().NPlanets, int16_t(5));
+        system().SetView(3);
+        system().ChangeVP(1.0f, 2.0f, 3.0f);
+        system().StepMulti(10);
+        const QString date = fx->host.dateLabel;
+        messages().clear();
+
+        Properties& again = open(Properties::TabDataSource);
+        QCOMPARE(again.txtDataFile->text(), example);
+        again.txtDataFile->setText(broken);
+        QTest::mouseClick(again.cmdLoadSave, Qt::LeftButton);
+        QVERIFY(!again.isVisible());
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(messages()[0].prompt, broken + QStringLiteral(" is mostly likely NOT a Orbitary Planetary Data File. "
+                                                               "There is a possibility that it is corrupt. Unable to load file."));
+        QCOMPARE(ReadDataSource(), example);
+        QCOMPARE(system().NPlanets, int16_t(5));
+        QCOMPARE(system().GetPlanetName(5), QStringLiteral("Comet Encke"));
+        QCOMPARE(system().View, int16_t(3));
+        QVERIFY(fx->host.PictureShown(9));  // the comet's picture
+        QCOMPARE(fx->host.dateLabel, date);
+        QCOMPARE(fx->host.viewpointLabel, QStringLiteral("(1.00,2.00,3.00)"));
     }
 
     // A cancelled Browse leaves the box as it was; a name typed without its extension

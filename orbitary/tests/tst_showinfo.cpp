@@ -2,6 +2,7 @@
 // on its timer, and a new data set loaded while it is open.
 
 #include "helpers.h"
+#include "infotexts.h"
 #include "numbers.h"
 #include "orbitaryfixture.h"
 #include "showinfo.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -209,6 +211,40 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(w.lblLongitudeV->text(), QStringLiteral("0"));
         QCOMPARE(w.lblDistanceFromSunV->text(), QStringLiteral("0"));
+    }
+
+    // Forty years of the inner planets, then the outer ones chosen: the window gives every
+    // planet's longitude at the date shown, the starting date.
+    void longitudesAreThoseOfTheDateShown()
+    {
+        ShowInfo& w = open(ShowInfo::TabPlanets, 1);
+        const int32_t days = 40 * 365 + 10;  // to 1/1/2036
+        for (int32_t d = 0; d < days; ++d) system().StepOne();
+        QCOMPARE(fx->host.dateLabel, QStringLiteral("1/1/2036"));
+        system().SetView(2);
+        QCOMPARE(fx->host.dateLabel, QStringLiteral("1/1/1996"));
+        for (int16_t i = 1; i <= 9; ++i) {
+            w.SelectPlanet(i);
+            const QString start =
+                frame::FormatNumber(system().Planet(i)->record().StartLong * 57.29578151924189, QStringLiteral("0.000"));
+            QVERIFY2(w.lblLongitudeV->text() == start,
+                     qPrintable(system().GetPlanetName(i) + QLatin1Char(' ') + w.lblLongitudeV->text() + " against " + start));
+        }
+    }
+
+    // The solar system tab counts the satellites that the planets' facts count.
+    void satelliteCountFollowsTheFacts()
+    {
+        int counted = 0;
+        const QString label = QStringLiteral("Number of Satellites Known: ");
+        for (const char* name : {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"})
+            for (const QString& line : PlanetFactLines(QString::fromLatin1(name)))
+                if (line.startsWith(label)) counted += line.mid(label.size()).toInt();
+        QCOMPARE(counted, 65);
+        const QRegularExpression said(QStringLiteral("counted 9 planets, (\\d+) satellites"));
+        const QRegularExpressionMatch m = said.match(SolarSystemText());
+        QVERIFY2(m.hasMatch(), qPrintable(SolarSystemText()));
+        QCOMPARE(m.captured(1).toInt(), counted);
     }
 
     void helpAndAbout()

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <tuple>
 
 using namespace orbitary;
 using namespace orbitary::testing;
@@ -62,7 +63,7 @@ private slots:
         QCOMPARE(host->viewItems, QStringList({"Inner Planets", "Outer Planets"}));
         QCOMPARE(host->checkedView, int16_t(1));
         QVERIFY(host->animationEnabled);
-        QCOMPARE(host->dateLabel, QStringLiteral("1/0/1996"));
+        QCOMPARE(host->dateLabel, QStringLiteral("1/1/1996"));
         QCOMPARE(solar->Day, 0);
         QCOMPARE(host->viewpointLabel, QStringLiteral("(3.00,4.00,0.80)"));
         const QStringList names = {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
@@ -73,8 +74,9 @@ private slots:
         QCOMPARE(solar->GetPlanetLong(1), static_cast<float>(11.245722222222222 * vecmath::DegToRad));
         QVERIFY(qAbs(solar->GetPlanetLong(1) * vecmath::RadToDeg - 11.245722) < 1e-5);
         QCOMPARE(solar->Planet(3)->Color, frame::RGB(0, 255, 255));
+        // The Earth's year is the sidereal one.
         solar->GetPlanetData(3);
-        QCOMPARE(state().PlanetExchange.Period, 1.0f);
+        QCOMPARE(state().PlanetExchange.Period, static_cast<float>(365.256 / 365.0));
         // View 1 shows the inner planets, the outer ones are hidden.
         for (int16_t i = 1; i <= 4; ++i) QVERIFY(host->PictureShown(i));
         for (int16_t i = 5; i <= 9; ++i) QVERIFY(!host->PictureShown(i));
@@ -123,6 +125,9 @@ private slots:
         QTest::newRow("into a leap February") << 3 << 1 << 1996 << "2/29/1996";
         QTest::newRow("into a common February") << 3 << 1 << 1997 << "2/28/1997";
         QTest::newRow("within a month") << 7 << 15 << 2000 << "7/14/2000";
+        // A starting date past its month's end stands for the day it counts to.
+        QTest::newRow("from February 30") << 2 << 30 << 1997 << "3/1/1997";
+        QTest::newRow("from January 0") << 1 << 0 << 1996 << "12/30/1995";
     }
 
     void previousDay()
@@ -136,6 +141,32 @@ private slots:
         solar->ShowCurrentDate();
         QCOMPARE(host->dateLabel, before);
         QCOMPARE(solar->Day, -1);
+    }
+
+    // A data file's starting date past its month's end, or before its first day, starts the
+    // calendar on the day it counts to: the label shows a date that exists.
+    void startDateThatDoesNotExist_data()
+    {
+        QTest::addColumn<int>("m");
+        QTest::addColumn<int>("d");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("February 30") << 2 << 30 << 1997 << "3/2/1997";
+        QTest::newRow("April 31") << 4 << 31 << 2001 << "5/1/2001";
+        QTest::newRow("January 0") << 1 << 0 << 2000 << "12/31/1999";
+        QTest::newRow("March -1 of a leap year") << 3 << -1 << 1996 << "2/28/1996";
+    }
+
+    void startDateThatDoesNotExist()
+    {
+        QFETCH(int, m);
+        QFETCH(int, d);
+        QFETCH(int, y);
+        QFETCH(QString, shown);
+        loadDate(m, d, y);
+        QCOMPARE(host->dateLabel, shown);
+        QCOMPARE(DateText(solar->StartingDate()), shown);
+        QCOMPARE(solar->Day, 0);
     }
 
     // A tick moves the date and the view's planets by the view's days per tick.
@@ -152,7 +183,10 @@ private slots:
         QCOMPARE(host->moves(2), 1);
         // Planet 2 is a circle of one year: 30 days are 30/365 of a turn.
         QVERIFY(qAbs(solar->GetPlanetLong(2) - 30.0 / 365.0 * 6.28318508717958) < 1e-5);
+        // Planet 1 keeps to the date out of sight: 30 days of its motion.
         QVERIFY(!host->PictureShown(1));
+        const clsPlanet* inner = solar->Planet(1);
+        QVERIFY(qAbs(inner->theta - inner->ThetaPrime(0.0f) / 365.0 * 30.0) < 1e-5);
     }
 
     void stepMultiCalls_data()
@@ -219,6 +253,118 @@ private slots:
         solar->SetView(2);
         QVERIFY(!host->PictureShown(1));
         QVERIFY(host->PictureShown(2));
+    }
+
+    // From the built-in start, day by day back across months and years, the calendar gives
+    // the dates a calendar gives (these years keep the leap rule every four years), and a
+    // jump forward from there comes back to each day.
+    void builtInCalendarBackAndForth()
+    {
+        solar = std::make_unique<clsSolar>(*host);
+        QCOMPARE(host->dateLabel, QStringLiteral("1/1/1996"));
+        const QDate start(1996, 1, 1);
+        for (int back = 1; back <= 3 * 366; ++back) {
+            solar->PreviousDay();
+            const QDate want = start.addDays(-back);
+            QCOMPARE(solar->CurrentDate(), (CalendarDate{int16_t(want.month()), int16_t(want.day()), want.year()}));
+            QCOMPARE(solar->Day, -back);
+        }
+        solar->ShowCurrentDate();
+        QCOMPARE(host->dateLabel, QStringLiteral("12/29/1992"));
+        solar->StepMulti(3 * 366);
+        QCOMPARE(host->dateLabel, QStringLiteral("1/1/1996"));
+    }
+
+    // Go to Date from the start, in each view: the label reads the date, and the Earth
+    // stands where running time day by day puts it, to within half a tick of the view. The
+    // Earth of 1/1/2096 is within a few degrees of where the sky has it (100.6).
+    void goToDateShowsTheDateAndTheEarthThere_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("year");
+        for (int view = 1; view <= 2; ++view) {
+            const QByteArray v = view == 1 ? "inner, " : "outer, ";
+            for (const auto& [m, d, y] : {std::tuple{1, 1, 1900}, {1, 1, 1950}, {7, 1, 1975}, {1, 1, 2050}, {1, 1, 2096}})
+                QTest::newRow(v + QByteArray::number(m) + '/' + QByteArray::number(d) + '/' + QByteArray::number(y))
+                    << view << m << d << y;
+        }
+    }
+
+    void goToDateShowsTheDateAndTheEarthThere()
+    {
+        QFETCH(int, view);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, year);
+        const int32_t days = Properties::DayNumber(int16_t(month), int16_t(day), float(year)) -
+                             Properties::DayNumber(1, 1, 1996);
+        const QString date = QStringLiteral("%1/%2/%3").arg(month).arg(day).arg(year);
+
+        // Time run day by day, from the start to the date; back to the start from it.
+        solar = std::make_unique<clsSolar>(*host);
+        const clsPlanet* earth = solar->Planet(3);
+        double running = 0.0;
+        if (days > 0) {
+            for (int32_t d = 0; d < days; ++d) solar->StepOne();
+            QCOMPARE(host->dateLabel, date);
+            running = earth->theta;
+        }
+
+        solar->SetView(int16_t(view));
+        const int16_t s = solar->ViewsSteps(solar->View);
+        solar->StepMulti(days);
+        QCOMPARE(host->dateLabel, date);
+        const double jumped = earth->theta;
+        const double halfATick = earth->ThetaPrime(earth->theta) / 365.0 * s / 2.0;
+        if (days < 0) {
+            // Where time run from the date comes back to the start: the days left over after
+            // the last whole tick are those the Earth still lacks.
+            const int32_t ticks = -days / s;
+            for (int32_t t = 0; t < ticks; ++t) solar->StepOne();
+            const double short_ = earth->ThetaPrime(earth->theta) / 365.0 * (-days - ticks * s);
+            running = earth->record().StartLong - short_;
+            const double back = std::fabs(std::remainder(double(earth->theta) - running, TwoPi));
+            QVERIFY2(back <= halfATick, qPrintable(QStringLiteral("%1 degrees from the start, half a tick is %2")
+                                                       .arg(back * vecmath::RadToDeg).arg(halfATick * vecmath::RadToDeg)));
+        } else {
+            const double apart = std::fabs(std::remainder(jumped - running, TwoPi));
+            QVERIFY2(apart <= halfATick, qPrintable(QStringLiteral("%1 degrees apart, half a tick is %2")
+                                                        .arg(apart * vecmath::RadToDeg).arg(halfATick * vecmath::RadToDeg)));
+        }
+        // In the outer view the rounding to whole ticks checked above may add up to 15 days.
+        if (year == 2096 && view == 1) {
+            const double sky = 100.6 * vecmath::DegToRad;
+            const double off = std::fabs(std::remainder(jumped - sky, TwoPi)) * vecmath::RadToDeg;
+            QVERIFY2(off < 5.0, qPrintable(QStringLiteral("the Earth at %1 degrees").arg(jumped * vecmath::RadToDeg)));
+        }
+    }
+
+    // Every planet keeps to the date shown, whichever view is chosen: 40 years of the inner
+    // planets, then the outer ones, and every planet is back at the starting date; a tick
+    // and a reset move every planet, though only the view's pictures move.
+    void everyPlanetKeepsToTheDate()
+    {
+        solar = std::make_unique<clsSolar>(*host);
+        float start[10] = {};
+        for (int16_t i = 1; i <= 9; ++i) start[i] = solar->Planet(i)->record().StartLong;
+        const int32_t days = Properties::DayNumber(1, 1, 2036) - Properties::DayNumber(1, 1, 1996);
+        for (int32_t d = 0; d < days; ++d) solar->StepOne();
+        QCOMPARE(host->dateLabel, QStringLiteral("1/1/2036"));
+        for (int16_t i = 1; i <= 9; ++i) QVERIFY2(solar->GetPlanetLong(i) != start[i], qPrintable(solar->GetPlanetName(i)));
+        solar->SetView(2);
+        QCOMPARE(host->dateLabel, QStringLiteral("1/1/1996"));
+        for (int16_t i = 1; i <= 9; ++i) QCOMPARE(solar->GetPlanetLong(i), start[i]);
+
+        host->clearMoves();
+        solar->StepOne();
+        for (int16_t i = 1; i <= 9; ++i) QVERIFY2(solar->GetPlanetLong(i) != start[i], qPrintable(solar->GetPlanetName(i)));
+        for (int16_t i = 1; i <= 4; ++i) QCOMPARE(host->moves(i), 0);
+        for (int16_t i = 5; i <= 9; ++i) QCOMPARE(host->moves(i), 1);
+        solar->ResetDate();
+        for (int16_t i = 1; i <= 9; ++i) QCOMPARE(solar->GetPlanetLong(i), start[i]);
+        for (int16_t i = 1; i <= 4; ++i) QVERIFY(!host->PictureShown(i));
     }
 
     // The scale fits the view's largest orbit into the smaller side of the window.
@@ -398,7 +544,7 @@ private slots:
     {
         // The built-in planets at their starting date, all in one view of one day a tick.
         solar = std::make_unique<clsSolar>(*host);
-        QByteArray body = "[Orbitary Planetary Data File]\r\nDate=1/0/1996\r\nCreatedBy=a test\r\nNPlanets=9\r\n";
+        QByteArray body = "[Orbitary Planetary Data File]\r\nDate=1/1/1996\r\nCreatedBy=a test\r\nNPlanets=9\r\n";
         const auto number = [](double v) { return QByteArray::number(v, 'g', 17); };
         for (int16_t i = 1; i <= 9; ++i) {
             const PlanetRecord r = solar->Planet(i)->record();
@@ -418,7 +564,7 @@ private slots:
             solar->StepOne();
             ++days;
         }
-        QCOMPARE(days, Properties::DayNumber(1, 1, 2026) - Properties::DayNumber(1, 0, 1996));
+        QCOMPARE(days, Properties::DayNumber(1, 1, 2026) - Properties::DayNumber(1, 1, 1996));
         float running[10] = {};
         for (int16_t i = 1; i <= 9; ++i) running[i] = solar->GetPlanetLong(i);
 

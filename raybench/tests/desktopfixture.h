@@ -5,11 +5,9 @@
 #include "desktop.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QPoint>
 #include <QString>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace raybench::testing {
@@ -25,11 +23,8 @@ public:
     // active, the splash gone.
     bool start()
     {
-        if (!frame::testing::CopyStage(QStringLiteral(SET_STAGE_DIR "/raybench"), dir_.path())) return false;
-        QFile ini(dir_.filePath(QStringLiteral("RAYBENCH.INI")));
-        if (!ini.open(QIODevice::WriteOnly) || ini.write(kNoWelcomeIni) != kNoWelcomeIni.size()) return false;
-        ini.close();
-        desktop_.start(dir_.filePath(QStringLiteral("raybench")), {}, dir_.path());
+        if (!copy_.ok() || !copy_.write(QStringLiteral("RAYBENCH.INI"), kNoWelcomeIni)) return false;
+        copy_.start(desktop_);
         return frame::testing::WaitUntil([this] {
             const QList<qulonglong> ids = desktop_.windowsNamed(QStringLiteral("^Raybench$"));
             if (ids.size() != 1 || !desktop_.isMaximized(ids.first())) return false;
@@ -38,7 +33,7 @@ public:
         });
     }
 
-    QString folder() const { return dir_.path(); }
+    QString folder() const { return copy_.folder(); }
 
     // In the active Experimenter: the triangle tool, then a click at each corner. The index
     // box asks next.
@@ -58,7 +53,7 @@ protected:
     frame::testing::TestDesktop& desktop_;
 
 private:
-    QTemporaryDir dir_;
+    frame::testing::StagedCopy copy_{QStringLiteral("raybench")};
 };
 
 }  // namespace raybench::testing
