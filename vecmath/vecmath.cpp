@@ -3,9 +3,15 @@
 #include "vecsingle.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace vecmath {
+
+bool FitsSingle(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+}
 
 using detail::isFinite;
 using detail::singleResult;

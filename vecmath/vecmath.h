@@ -38,6 +38,11 @@ inline constexpr double Pi = 3.14159254358979;
 inline constexpr double DegToRad = 0.017453291908832165;  // Pi / 180
 inline constexpr double RadToDeg = 57.29578151924189;     // 180 / Pi
 
+// The value can be held by a Single: a finite number no larger in magnitude than the
+// largest float. A value beyond it (a typed 1E40, an overflowing result) is not rounded
+// into range.
+bool FitsSingle(double value);
+
 // ---------------------------------------------------------------------------------------
 // Vectors
 

@@ -2,10 +2,10 @@
 // Storing a double result as a float without converting an out-of-range value. Internal
 // to the library.
 
+#include "vecmath.h"
 #include "vecstatus.h"
 
 #include <cmath>
-#include <limits>
 
 namespace vecmath::detail {
 
@@ -15,7 +15,7 @@ inline bool isFinite(float v) { return std::isfinite(v); }
 inline MathStatus toSingle(double value, float& out)
 {
     if (std::isnan(value)) return MathStatus::InvalidArgument;
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) return MathStatus::Overflow;
+    if (!FitsSingle(value)) return MathStatus::Overflow;
     out = static_cast<float>(value);
     return MathStatus::Ok;
 }

@@ -4,6 +4,7 @@
 #include "dialogparts.h"
 #include "helpers.h"
 #include "numbers.h"
+#include "shell.h"
 #include "shellvalues.h"
 #include "state.h"
 #include "twips.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <utility>
 
 namespace arrowlab {
 namespace {
@@ -76,6 +78,12 @@ void ChViewPoint::finish(const QString& outcome)
 {
     ProgramState& s = state();
     if (outcome == QStringLiteral("OK")) {
+        // A coordinate beyond a Single is refused by name: the dialog stays open with
+        // what was typed, and the view is not changed.
+        const std::pair<const QLineEdit*, const char*> fields[] = {
+            {txtX, "The X coordinate"}, {txtY, "The Y coordinate"}, {txtZ, "The Z coordinate"}};
+        for (const auto& [box, name] : fields)
+            if (!TypedValueFits(frame::Val(box->text()), tr(name))) return;
         if (s.DialogValues.UBound() < 3) s.DialogValues.Redim(3);
         s.DialogValues.set(1, txtX->text());
         s.DialogValues.set(2, txtY->text());

@@ -219,56 +219,32 @@ void frmApply2d::DrawAxes2D()
     // 7. The buttons first: the tick labels keep clear of them.
     placeMoveButtons();
     // 5. and 6. Every tick; of their labels as many as stay apart in the window's width
-    // and height (every second, fourth, ... in a narrow one).
-    struct Tick {
-        int16_t value;
-        QString label;
-        double left;  // the label's place, in window units
-        double top;
-    };
-    const auto ticksOf = [&](bool xAxis) {
-        const float step = xAxis ? XStep : YStep;
-        QList<Tick> ticks;
-        for (int16_t p : xAxis ? AxisTicks(XMin, XMax, step) : AxisTicks(YMin, YMax, step)) {
-            const QString label = QString::number(p);
-            if (xAxis)
-                ticks.push_back({p, label, p - c.TextWidth(label) / 2, -10.0 / PixelsPerUnitY});
-            else
-                ticks.push_back({p, label, -c.TextWidth(label) - 9.0 / PixelsPerUnitX, p + c.TextHeight(label) / 2});
-        }
-        return ticks;
-    };
-    // Where a label's digits land, in client pixels, as Print places its text.
-    const LabelInks labelInks(c);
-    const auto inkOf = [&](const Tick& t) {
-        return QRectF(labelInks.of(t.label).translated(int(std::nearbyint(c.ToPixelX(t.left))),
-                                                      int(std::nearbyint(c.ToPixelY(t.top)))));
-    };
+    // and height (every second, fourth, ... in a narrow one), clear of the buttons and, on
+    // the x axis, of the y axis's labels.
     QList<QRectF> obstacles;
     for (QLabel* b : imgScrollAxis)
         if (!b->isHidden()) obstacles << QRectF(b->geometry().translated(-ClientRect().topLeft()));
     const auto drawAxisTicks = [&](bool xAxis) {
-        const QList<Tick> ticks = ticksOf(xAxis);
-        const double s = frame::RoundHalfEven(xAxis ? XStep : YStep);
-        QList<QRectF> inks;
-        QList<int> numbers;
-        for (const Tick& t : ticks) {
-            inks << inkOf(t);
-            numbers << int(std::lround(t.value / s));
+        const float step = xAxis ? XStep : YStep;
+        const double s = frame::RoundHalfEven(step);
+        const QList<int16_t> values = xAxis ? AxisTicks(XMin, XMax, step) : AxisTicks(YMin, YMax, step);
+        QList<TickLabel> labels;
+        for (int16_t p : values) {
+            const QString text = QString::number(p);
+            const int number = int(std::lround(p / s));
+            if (xAxis)
+                labels.push_back({text, p - c.TextWidth(text) / 2, -10.0 / PixelsPerUnitY, number});
+            else
+                labels.push_back({text, -c.TextWidth(text) - 9.0 / PixelsPerUnitX, p + c.TextHeight(text) / 2, number});
         }
-        const QList<bool> drawn = ThinTickLabels(inks, numbers, obstacles);
-        for (qsizetype i = 0; i < ticks.size(); ++i) {
-            const int16_t p = ticks[i].value;
+        const QList<bool> drawn = ThinLabels(labels, obstacles);
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const int16_t p = values[i];
             if (xAxis)
                 c.Line(p, 6.0 / PixelsPerUnitY, p, -6.0 / PixelsPerUnitY);
             else
                 c.Line(6.0 / PixelsPerUnitX, p, -6.0 / PixelsPerUnitX, p);
-            if (!drawn[i]) continue;
-            c.SetCurrentX(static_cast<float>(ticks[i].left));
-            c.SetCurrentY(static_cast<float>(ticks[i].top));
-            c.Print(ticks[i].label);
-            // The labels of the other axis keep clear of those drawn here.
-            obstacles << inks[i];
+            if (drawn[i]) PrintLabel(labels[i]);
         }
     };
     drawAxisTicks(false);
@@ -451,19 +427,7 @@ void frmApply2d::press(Qt::MouseButtons button, Qt::KeyboardModifiers shift, flo
     if (Flag(AllowVectorPopup) && (button & Qt::RightButton)) {
         for (int i : order) {
             if (i > VectorCount() || !IsNearVector(x, y, Vector(i), t)) continue;
-            vectorPopupOnPress_ = true;
-            ProgramState& s = state();
-            MessageArg1 = x;
-            MessageArg2 = y;
-            MessageArg3 = i;
-            CurrentVector = static_cast<int16_t>(i);
-            s.SelectedVector = Vector(i);
-            SendApplicationMessage(MsgAllowedClasses);
-            s.PopupResult = FalseValue();
-            SetStatusText(QStringLiteral("You can view/change the vectors properties or delete it."));
-            SendApplicationMessage(MsgVectorPopup);
-            applyVectorPopup(i);
-            s.DialogMode = 0;
+            ShowVectorPopup(i, x, y);
             Paint();
             return;
         }
@@ -475,31 +439,6 @@ void frmApply2d::press(Qt::MouseButtons button, Qt::KeyboardModifiers shift, flo
         AnchorY = DragY = y;
         xorCrosshair(DragX, DragY);
         SetStatusText(QStringLiteral("Move the origin to its new position."));
-    }
-}
-
-void frmApply2d::applyVectorPopup(int i)
-{
-    ProgramState& s = state();
-    if (i < 1 || i > VectorCount()) return;
-    VectorRecord& v = Vector(i);
-    const QVariant mode = s.DialogMode;
-    // A result that does not fit a Single is refused: the vector keeps its values.
-    const auto apply = [&v](const std::optional<VectorRecord>& result) {
-        if (result)
-            v = *result;
-        else
-            ShowTooLargeToShow();
-    };
-    if (!IsTrueValue(mode) && !IsFalseValue(mode) && mode.toInt() == 3) {
-        apply(MovedVector(v, s.VectorA.X, s.VectorA.Y, 0.0f));
-    } else if (!IsTrueValue(mode) && !IsFalseValue(mode) && mode.toInt() == 4) {
-        apply(ScaledVector(v, s.ScalarFactor));
-    } else if (!IsTrueValue(s.PopupResult)) {
-        if (FitsSingle(s.SelectedVector)) v = s.SelectedVector;
-    } else {
-        DeleteVector(VectorList, i);
-        Paint();
     }
 }
 

@@ -67,9 +67,6 @@ private:
     void press(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y);
     void move(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y);
     void release(Qt::MouseButtons button, float x, float y);
-    void applyVectorPopup(int i);
-
-    bool vectorPopupOnPress_ = false;
 };
 
 }  // namespace arrowlab

@@ -16,7 +16,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <limits>
 
 namespace arrowlab {
 
@@ -41,7 +40,7 @@ bool singleOf(const QVariant& value, float& out)
 {
     bool ok = false;
     const double v = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max())) return false;
+    if (!ok || !vecmath::FitsSingle(v)) return false;
     out = static_cast<float>(v);
     return true;
 }
@@ -320,14 +319,12 @@ void frmApply3d::drawAxis(const ProjectedArrow& axis, float step, char letter, b
     // Each tick at a whole multiple of the step, so that no sum of rounded steps puts a
     // tick beside the origin.
     struct Tick {
-        int k;
         float value;
-        double mx, my;  // on the axis
-        QString label;
-        double tx, ty;  // the label's place
-        bool labelled;
+        double mx, my;     // on the axis
+        qsizetype label;  // in labels, or -1 where it cannot be drawn
     };
     std::vector<Tick> ticks;
+    QList<TickLabel> labels;
     for (int k = -n; k <= n; ++k) {
         if (k == 0) continue;
         const float tick = static_cast<float>(k) * step;
@@ -335,38 +332,33 @@ void frmApply3d::drawAxis(const ProjectedArrow& axis, float step, char letter, b
         const double mx = sx + double(tick) * dx;
         const double my = sy + double(tick) * dy;
         if (!drawable(mx - ox, my + oy) || !drawable(mx + ox, my - oy)) continue;
-        const QString label = tickText(tick);
+        const QString text = tickText(tick);
         double tx = 0.0, ty = 0.0;
         switch (letter) {
         case 'X': tx = mx - ox + 3.0 * ux; ty = my + oy - 3.0 * uy; break;
-        case 'Y': tx = mx - ox + 3.0 * ux; ty = my + oy + 3.0 * uy + c.TextHeight(label); break;
-        default: tx = mx + ox + 9.0 * ux; ty = my - oy + c.TextHeight(label) / 2.0; break;
+        case 'Y': tx = mx - ox + 3.0 * ux; ty = my + oy + 3.0 * uy + c.TextHeight(text); break;
+        default: tx = mx + ox + 9.0 * ux; ty = my - oy + c.TextHeight(text) / 2.0; break;
         }
-        ticks.push_back({k, tick, mx, my, label, tx, ty, drawable(tx, ty)});
+        qsizetype label = -1;
+        if (drawable(tx, ty)) {
+            label = labels.size();
+            labels.push_back({text, tx, ty, k});
+        }
+        ticks.push_back({tick, mx, my, label});
     }
     // Labels that would run into each other along the axis (a narrow window, a short
-    // axis image) are thinned: every second, fourth, ... is written.
-    const LabelInks labelInks(c);
-    QList<QRectF> inks;
-    QList<int> numbers;
-    for (const Tick& t : ticks) {
-        if (!t.labelled) continue;
-        inks << QRectF(labelInks.of(t.label).translated(int(std::nearbyint(c.ToPixelX(t.tx))),
-                                                        int(std::nearbyint(c.ToPixelY(t.ty)))));
-        numbers << t.k;
-    }
-    const QList<bool> written = ThinTickLabels(inks, numbers, {});
-    qsizetype labelIndex = 0;
+    // axis image) are thinned: every second, fourth, ... is written. Each axis is thinned
+    // on its own.
+    QList<QRectF> obstacles;
+    const QList<bool> written = ThinLabels(labels, obstacles);
     for (const Tick& t : ticks) {
         const ColorRef color = t.value < 0.0f ? negColor : posColor;
         c.SetDrawStyle(t.value < 0.0f ? negStyle : posStyle);
         c.Line(t.mx - ox, t.my + oy, t.mx + ox, t.my - oy, color);
         c.SetDrawStyle(frame::vbSolid);
-        if (!t.labelled || !written[labelIndex++]) continue;
+        if (t.label < 0 || !written[t.label]) continue;
         c.SetForeColor(color);
-        c.SetCurrentX(static_cast<float>(t.tx));
-        c.SetCurrentY(static_cast<float>(t.ty));
-        c.Print(t.label);
+        PrintLabel(labels[t.label]);
     }
     c.SetDrawStyle(frame::vbSolid);
 }
@@ -437,46 +429,9 @@ void frmApply3d::press(Qt::MouseButtons button, float x, float y)
     if (Flag(Running) || !Flag(AllowVectorPopup) || !(button & Qt::RightButton)) return;
     const int i = vectorAt(x, y);
     if (i == 0) return;
-    vectorPopupOnPress_ = true;
-    ProgramState& s = state();
-    MessageArg1 = x;
-    MessageArg2 = y;
-    MessageArg3 = i;
-    CurrentVector = static_cast<int16_t>(i);
-    s.SelectedVector = Vector(i);
-    SendApplicationMessage(MsgAllowedClasses);
-    s.PopupResult = FalseValue();
-    SetStatusText(QStringLiteral("You can view/change the vectors properties or delete it."));
-    SendApplicationMessage(MsgVectorPopup);
-    applyVectorPopup(i);
-    s.DialogMode = 0;
+    ShowVectorPopup(i, x, y);
     Reproject();
     Paint();
-}
-
-void frmApply3d::applyVectorPopup(int i)
-{
-    ProgramState& s = state();
-    if (i < 1 || i > VectorCount()) return;
-    VectorRecord& v = Vector(i);
-    const QVariant mode = s.DialogMode;
-    const bool numbered = !IsTrueValue(mode) && !IsFalseValue(mode);
-    // A result that does not fit a Single is refused: the vector keeps its values.
-    const auto apply = [&v](const std::optional<VectorRecord>& result) {
-        if (result)
-            v = *result;
-        else
-            ShowTooLargeToShow();
-    };
-    if (numbered && mode.toInt() == 3) {
-        apply(MovedVector(v, s.VectorA.X, s.VectorA.Y, s.VectorA.Z));
-    } else if (numbered && mode.toInt() == 4) {
-        apply(ScaledVector(v, s.ScalarFactor));
-    } else if (!IsTrueValue(s.PopupResult)) {
-        if (FitsSingle(s.SelectedVector)) v = s.SelectedVector;
-    } else {
-        DeleteVector(VectorList, i);
-    }
 }
 
 void frmApply3d::hoverText(float x, float y)

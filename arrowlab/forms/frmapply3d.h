@@ -53,9 +53,6 @@ private:
     int vectorAt(float x, float y) const;
     void press(Qt::MouseButtons button, float x, float y);
     void hoverText(float x, float y);
-    void applyVectorPopup(int i);
-
-    bool vectorPopupOnPress_ = false;
 };
 
 }  // namespace arrowlab

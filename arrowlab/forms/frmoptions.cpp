@@ -169,7 +169,8 @@ void frmOptions::colorFieldChanged(int part)
     const int16_t c = selectedClass();
     if (c == 0) return;
     const QLineEdit* fields[] = {txtColorR, txtColorG, txtColorB};
-    const int16_t value = ToInt16Held(frame::Val(fields[part]->text()));
+    // Held to 0..255 as the swatch shows it, so the arrows are drawn in the colour previewed.
+    const int16_t value = ColorPartHeld(frame::Val(fields[part]->text()));
     ColorTriple& color = working_[static_cast<size_t>(c)];
     (part == 0 ? color.R : part == 1 ? color.G : color.B) = value;
 }

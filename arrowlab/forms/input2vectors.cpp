@@ -3,9 +3,9 @@
 #include "appinfo.h"
 #include "dialogframe.h"
 #include "dialogparts.h"
-#include "dialogvalues.h"
 #include "helpers.h"
 #include "numbers.h"
+#include "shell.h"
 #include "state.h"
 
 #include <QGroupBox>
@@ -14,16 +14,18 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace arrowlab {
 namespace {
 
 using namespace dialogparts;
 
+// The three fields as a vector; each has been checked to fit a Single.
 vecmath::FreeVector typedVector(const QLineEdit* x, const QLineEdit* y, const QLineEdit* z)
 {
-    vecmath::FreeVector v{ToSingleHeld(frame::Val(x->text())), ToSingleHeld(frame::Val(y->text())),
-                          ToSingleHeld(frame::Val(z->text())), 0.0f};
+    auto single = [](const QLineEdit* box) { return static_cast<float>(frame::Val(box->text())); };
+    vecmath::FreeVector v{single(x), single(y), single(z), 0.0f};
     // A length beyond the Single range stays marked as such rather than reading as 0.
     if (vecmath::UpdateLength(v) != vecmath::MathStatus::Ok) v.Length = std::numeric_limits<float>::infinity();
     return v;
@@ -73,6 +75,13 @@ Input2Vectors::Input2Vectors(QWidget* parent) : QDialog(parent)
 
 void Input2Vectors::cmdOKClick()
 {
+    // A number beyond a Single is refused, naming its field: the dialog stays open with
+    // what was typed, and no operation runs on a vector other than the one typed.
+    const std::pair<const QLineEdit*, const char*> fields[] = {
+        {txtV1X, "Vector A's X"}, {txtV1Y, "Vector A's Y"}, {txtV1Z, "Vector A's Z"},
+        {txtV2X, "Vector B's X"}, {txtV2Y, "Vector B's Y"}, {txtV2Z, "Vector B's Z"}};
+    for (const auto& [box, name] : fields)
+        if (!TypedValueFits(frame::Val(box->text()), tr(name))) return;
     ProgramState& s = state();
     s.DialogResult = QStringLiteral("OK");
     s.VectorA = typedVector(txtV1X, txtV1Y, txtV1Z);

@@ -2,7 +2,6 @@
 
 #include "appinfo.h"
 #include "dialogparts.h"
-#include "dialogvalues.h"
 #include "helpers.h"
 #include "numbers.h"
 #include "shell.h"
@@ -48,14 +47,13 @@ void MoveVector::cmdOKClick()
 {
     ProgramState& s = state();
     const bool flat = s.ActiveDimension == 2;
-    // A shift beyond the Single range is refused: the dialog stays open with what was typed.
-    double typed[3] = {frame::Val(txtX->text()), frame::Val(txtY->text()), flat ? 0.0 : frame::Val(txtZ->text())};
-    for (double v : typed) {
-        if (!RoundsToSingle(v)) {
-            ShowTooLargeToShow();
-            return;
-        }
-    }
+    // A shift beyond the Single range is refused by its field's name: the dialog stays
+    // open with what was typed.
+    const double typed[3] = {frame::Val(txtX->text()), frame::Val(txtY->text()),
+                             flat ? 0.0 : frame::Val(txtZ->text())};
+    const char* names[3] = {"Shift's X", "Shift's Y", "Shift's Z"};
+    for (int i = 0; i < 3; ++i)
+        if (!TypedValueFits(typed[i], tr(names[i]))) return;
     vecmath::FreeVector shift{static_cast<float>(typed[0]), static_cast<float>(typed[1]),
                               static_cast<float>(typed[2]), 0.0f};
     if (vecmath::UpdateLength(shift) != vecmath::MathStatus::Ok)

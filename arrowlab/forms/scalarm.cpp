@@ -4,6 +4,7 @@
 #include "dialogparts.h"
 #include "helpers.h"
 #include "numbers.h"
+#include "shell.h"
 #include "state.h"
 
 #include <QLabel>
@@ -33,7 +34,10 @@ ScalarM::ScalarM(QWidget* parent) : QDialog(parent)
 
 void ScalarM::cmdOKClick()
 {
-    state().ScalarFactor = frame::Val(txtScalarM->text());
+    // Four characters hold "1E40": a factor beyond a Single is refused by name.
+    const double factor = frame::Val(txtScalarM->text());
+    if (!TypedValueFits(factor, tr("The factor"))) return;
+    state().ScalarFactor = factor;
     accepted_ = true;
     accept();
 }

@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "arrowlab.h"
 #include "dialogs.h"
+#include "dialogvalues.h"
 #include "msgboxex.h"
 #include "numbers.h"
 #include "state.h"
@@ -95,6 +96,13 @@ QString MsgBoxExInput(const QString& prompt, const QString& title, int16_t showI
 }
 
 void ShowTooLargeToShow() { frame::MsgBox(TooLargeToShowText(), frame::vbInformation, frame::AppInfo().AppName); }
+
+bool TypedValueFits(double value, const QString& field)
+{
+    if (vecmath::FitsSingle(value)) return true;
+    frame::MsgBox(TooLargeFieldText(field), frame::vbInformation, frame::AppInfo().AppName);
+    return false;
+}
 
 void ToolBoxClick(int index)
 {

@@ -42,6 +42,9 @@ QString MsgBoxExInput(const QString& prompt, const QString& title, int16_t showI
 // Tells the user that a result does not fit a Single (information icon); the caller
 // keeps what it had.
 void ShowTooLargeToShow();
+// A typed number that a Single cannot hold is refused: the user is told which field
+// holds it (information icon) and the answer is false. True when the number fits.
+bool TypedValueFits(double value, const QString& field);
 
 // The tool box press: appends "TBCLICK:i;" to the tag of the active vector window; a
 // press with no open vector window is dropped.

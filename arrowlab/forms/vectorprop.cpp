@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace arrowlab {
 namespace {
@@ -25,6 +26,13 @@ namespace {
 using namespace dialogparts;
 
 double val(const QLineEdit* box) { return frame::Val(box->text()); }
+
+double magnitudeOf(double dx, double dy, double dz)
+{
+    const double m = std::sqrt(dx * dx + dy * dy + dz * dz);
+    // Squares beyond the Double range: the length without them.
+    return std::isfinite(m) ? m : std::hypot(dx, dy, dz);
+}
 
 // The class named name, or 0 when none is.
 int16_t classNamed(const QString& name)
@@ -92,8 +100,10 @@ VectorProp::VectorProp(QWidget* parent) : QDialog(parent)
     connect(txtY, &QLineEdit::textChanged, this, [this] { componentChanged(txtSP_Y, txtY, txtEP_Y); });
     connect(txtZ, &QLineEdit::textChanged, this, [this] { componentChanged(txtSP_Z, txtZ, txtEP_Z); });
     for (QLineEdit* point : {txtSP_X, txtSP_Y, txtSP_Z, txtEP_X, txtEP_Y, txtEP_Z})
-        connect(point, &QLineEdit::textChanged, this, [this] {
-            if (!busy_) RecomputeFromPoints();
+        connect(point, &QLineEdit::textChanged, this, [this, point] {
+            if (busy_) return;
+            derived_.remove(point);
+            RecomputeFromPoints();
         });
 
     // Load. A new vector starts from a cleared record of a class it may have.
@@ -112,6 +122,7 @@ void VectorProp::ShowVectorFields()
     const ProgramState& s = state();
     const VectorRecord& v = s.SelectedVector;
     busy_ = true;
+    derived_.clear();
 
     cmbVectorClass->clear();
     int remembered = -1;
@@ -139,6 +150,7 @@ void VectorProp::ShowVectorFields()
                      lblSP_X, lblSP_Y, lblEP_X, lblEP_Y, lblX, lblY, lblMagnitude})
                 w->setEnabled(mayEdit);
         }
+        magnitude_ = v.Length;
         lblMagnitude->setText(tr("Magnitude: ") + frame::SingleToText(v.Length));
 
         if (remembered >= 0) {
@@ -154,6 +166,7 @@ void VectorProp::ShowVectorFields()
         setWindowTitle(tr("New Vector"));
         for (QLineEdit* box : {txtSP_X, txtSP_Y, txtSP_Z, txtEP_X, txtEP_Y, txtEP_Z, txtX, txtY, txtZ})
             box->setText(QStringLiteral("0"));
+        magnitude_ = 0.0;
         lblMagnitude->setText(tr("Magnitude: 0"));
         if (cmbVectorClass->count() > 0) cmbVectorClass->setCurrentIndex(0);
     }
@@ -169,6 +182,9 @@ void VectorProp::componentChanged(QLineEdit* start, QLineEdit* component, QLineE
     if (busy_) return;
     busy_ = true;
     end->setText(DoubleToText(val(start) + val(component)));
+    derived_.insert(end);
+    derived_.remove(component);
+    showMagnitude(magnitudeOf(val(txtX), val(txtY), val(txtZ)));
     busy_ = false;
 }
 
@@ -178,32 +194,48 @@ void VectorProp::RecomputeFromPoints()
     const double dx = val(txtEP_X) - val(txtSP_X);
     const double dy = val(txtEP_Y) - val(txtSP_Y);
     const double dz = val(txtEP_Z) - val(txtSP_Z);
-    double m = std::sqrt(dx * dx + dy * dy + dz * dz);
-    // Squares beyond the Double range: the length without them.
-    if (!std::isfinite(m)) m = std::hypot(dx, dy, dz);
+    showMagnitude(magnitudeOf(dx, dy, dz));
+    txtX->setText(FormatValue(dx));
+    txtY->setText(FormatValue(dy));
+    txtZ->setText(FormatValue(dz));
+    derived_.unite({txtX, txtY, txtZ});
+    busy_ = false;
+}
+
+void VectorProp::showMagnitude(double m)
+{
+    magnitude_ = m;
     QString text = tr("Magnitude: ") + FormatMagnitude(m);
     // Too many digits for the line: the same number in exponent form.
     if (lblMagnitude->fontMetrics().horizontalAdvance(text) > lblMagnitude->width())
         text = tr("Magnitude: ") + QString::number(m, 'g', 7).replace(QLatin1Char('e'), QLatin1Char('E'));
     lblMagnitude->setText(text);
-    txtX->setText(FormatValue(dx));
-    txtY->setText(FormatValue(dy));
-    txtZ->setText(FormatValue(dz));
-    busy_ = false;
 }
 
 void VectorProp::cmdOKClick()
 {
-    // A value beyond the Single range is refused: the dialog stays open with what was
-    // typed, and the vector keeps its values.
-    for (const QLineEdit* box : {txtSP_X, txtSP_Y, txtSP_Z, txtEP_X, txtEP_Y, txtEP_Z, txtX, txtY, txtZ}) {
-        if (!RoundsToSingle(val(box))) {
+    // A value beyond the Single range is refused and the dialog stays open with what was
+    // typed: a typed one by its field's name, one worked out from typed values that fit
+    // (and the magnitude) as a result too large to be shown. A field that cannot be
+    // edited holds what the dialog showed; it is not checked.
+    const std::pair<const QLineEdit*, const char*> fields[] = {
+        {txtSP_X, "Starting Point's X"}, {txtSP_Y, "Starting Point's Y"}, {txtSP_Z, "Starting Point's Z"},
+        {txtEP_X, "Ending Point's X"},   {txtEP_Y, "Ending Point's Y"},   {txtEP_Z, "Ending Point's Z"},
+        {txtX, "Vector Components' X"},  {txtY, "Vector Components' Y"},  {txtZ, "Vector Components' Z"}};
+    for (const auto& [box, name] : fields)
+        if (box->isEnabled() && !derived_.contains(box) && !TypedValueFits(val(box), tr(name))) return;
+    for (const auto& [box, name] : fields) {
+        if (derived_.contains(box) && !vecmath::FitsSingle(val(box))) {
             ShowTooLargeToShow();
             return;
         }
     }
+    if (!vecmath::FitsSingle(magnitude_)) {
+        ShowTooLargeToShow();
+        return;
+    }
     VectorRecord edited = state().SelectedVector;
-    auto single = [](const QLineEdit* box) { return static_cast<float>(val(box)); };
+    auto single = [](const QLineEdit* box) { return ToSingleHeld(val(box)); };
     edited.TailX = single(txtSP_X);
     edited.TailY = single(txtSP_Y);
     edited.TailZ = single(txtSP_Z);
@@ -213,14 +245,7 @@ void VectorProp::cmdOKClick()
     edited.X = single(txtX);
     edited.Y = single(txtY);
     edited.Z = single(txtZ);
-    // The length of the components stored, not of the label: a typed component leaves
-    // the label as it was.
-    vecmath::FreeVector components{edited.X, edited.Y, edited.Z, 0.0f};
-    if (vecmath::UpdateLength(components) != vecmath::MathStatus::Ok) {
-        ShowTooLargeToShow();
-        return;
-    }
-    edited.Length = components.Length;
+    edited.Length = static_cast<float>(magnitude_);
     if (const int16_t c = classNamed(cmbVectorClass->currentText()); c != 0) edited.Class = c;
     state().SelectedVector = edited;
     accepted_ = true;

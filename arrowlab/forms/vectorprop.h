@@ -3,6 +3,7 @@
 // SelectedVector, edited for the vector window to write back or append.
 
 #include <QDialog>
+#include <QSet>
 
 class QComboBox;
 class QGroupBox;
@@ -55,10 +56,16 @@ public:
 
 private:
     void componentChanged(QLineEdit* start, QLineEdit* component, QLineEdit* end);
+    void showMagnitude(double m);
     void cmdOKClick();
 
     // Set while the dialog writes its own fields: their change handlers then do nothing.
     bool busy_ = false;
+    // The magnitude the label shows, which OK stores as the Length.
+    double magnitude_ = 0.0;
+    // The fields the dialog last worked out from others (an end point from a typed
+    // component, the components from typed points); the rest hold what was typed or shown.
+    QSet<const QLineEdit*> derived_;
     bool accepted_ = false;
 };
 

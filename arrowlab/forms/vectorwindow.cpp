@@ -26,24 +26,34 @@ QHash<QString, QRect>& inks()
     static QHash<QString, QRect> known;
     return known;
 }
-}  // namespace
 
-LabelInks::LabelInks(const frame::Canvas& canvas) : canvas_(canvas)
-{
-    if (inkFont() != canvas.Font()) {
-        inks().clear();
-        inkFont() = canvas.Font();
+// Where the digits of tick labels land, in pixels from the top-left corner of their text
+// as the canvas prints it, in the canvas's font. Kept per label text from paint to paint:
+// a paint asks for the same few labels again. Made once for a paint.
+class LabelInks {
+public:
+    explicit LabelInks(const frame::Canvas& canvas) : canvas_(canvas)
+    {
+        if (inkFont() != canvas.Font()) {
+            inks().clear();
+            inkFont() = canvas.Font();
+        }
     }
-}
 
-QRect LabelInks::of(const QString& text) const
-{
-    if (const auto found = inks().constFind(text); found != inks().constEnd()) return *found;
-    const QFontMetrics metrics(canvas_.Font(), &canvas_.Image());
-    const QRect ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
-    inks().insert(text, ink);
-    return ink;
-}
+    QRect of(const QString& text) const
+    {
+        if (const auto found = inks().constFind(text); found != inks().constEnd()) return *found;
+        const QFontMetrics metrics(canvas_.Font(), &canvas_.Image());
+        const QRect ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+        inks().insert(text, ink);
+        return ink;
+    }
+
+private:
+    const frame::Canvas& canvas_;
+};
+
+}  // namespace
 
 VectorWindow::VectorWindow(QWidget* parent) : frame::CanvasWidget(parent, frame::RGB(255, 255, 255)) {}
 
@@ -129,5 +139,73 @@ void VectorWindow::unloadSteps()
 }
 
 void VectorWindow::DeactivateSteps() { SetCursorPosition(0.0, 0.0); }
+
+void VectorWindow::ShowVectorPopup(int i, float x, float y)
+{
+    vectorPopupOnPress_ = true;
+    ProgramState& s = state();
+    MessageArg1 = x;
+    MessageArg2 = y;
+    MessageArg3 = i;
+    CurrentVector = static_cast<int16_t>(i);
+    s.SelectedVector = Vector(i);
+    SendApplicationMessage(MsgAllowedClasses);
+    s.PopupResult = FalseValue();
+    SetStatusText(QStringLiteral("You can view/change the vectors properties or delete it."));
+    SendApplicationMessage(MsgVectorPopup);
+    applyVectorPopup(i);
+    s.DialogMode = 0;
+}
+
+void VectorWindow::applyVectorPopup(int i)
+{
+    ProgramState& s = state();
+    if (i < 1 || i > VectorCount()) return;
+    VectorRecord& v = Vector(i);
+    const QVariant mode = s.DialogMode;
+    const bool numbered = !IsTrueValue(mode) && !IsFalseValue(mode);
+    // A result that does not fit a Single is refused: the vector keeps its values.
+    const auto apply = [&v](const std::optional<VectorRecord>& result) {
+        if (result)
+            v = *result;
+        else
+            ShowTooLargeToShow();
+    };
+    if (numbered && mode.toInt() == 3) {
+        // A 2D window's vectors stay in their plane.
+        apply(MovedVector(v, s.VectorA.X, s.VectorA.Y, Dimension() == 2 ? 0.0f : s.VectorA.Z));
+    } else if (numbered && mode.toInt() == 4) {
+        apply(ScaledVector(v, s.ScalarFactor));
+    } else if (!IsTrueValue(s.PopupResult)) {
+        if (FitsSingle(s.SelectedVector)) v = s.SelectedVector;
+    } else {
+        DeleteVector(VectorList, i);
+    }
+}
+
+QList<bool> VectorWindow::ThinLabels(const QList<TickLabel>& labels, QList<QRectF>& obstacles) const
+{
+    const frame::Canvas& c = canvas();
+    const LabelInks labelInks(c);
+    QList<QRectF> places;
+    QList<int> numbers;
+    for (const TickLabel& label : labels) {
+        places << QRectF(labelInks.of(label.text).translated(int(std::nearbyint(c.ToPixelX(label.left))),
+                                                              int(std::nearbyint(c.ToPixelY(label.top)))));
+        numbers << label.number;
+    }
+    const QList<bool> written = ThinTickLabels(places, numbers, obstacles);
+    for (qsizetype i = 0; i < places.size(); ++i)
+        if (written[i]) obstacles << places[i];
+    return written;
+}
+
+void VectorWindow::PrintLabel(const TickLabel& label)
+{
+    frame::Canvas& c = canvas();
+    c.SetCurrentX(static_cast<float>(label.left));
+    c.SetCurrentY(static_cast<float>(label.top));
+    c.Print(label.text);
+}
 
 }  // namespace arrowlab

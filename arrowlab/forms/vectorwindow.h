@@ -52,6 +52,15 @@ enum ApplicationMessage : int16_t {
     MsgNewVector = 10,
 };
 
+// A tick's number as an axis writes it: its text, where Print starts it (window units)
+// and the tick's count of steps from the origin, by which crowded labels are thinned.
+struct TickLabel {
+    QString text;
+    double left = 0.0;
+    double top = 0.0;
+    int number = 0;
+};
+
 class VectorWindow : public frame::CanvasWidget, public VectorWindowLink {
     Q_OBJECT
 public:
@@ -126,20 +135,24 @@ protected:
     void unloadSteps();
     bool unloaded_ = false;
 
+    // The vector popup of vector i, pressed at (x, y) in window units, and what its items
+    // and dialogs answered applied to the vector: a shift, a scalar multiple, new
+    // properties or its deletion. The caller draws the window again.
+    void ShowVectorPopup(int i, float x, float y);
+    // Set by the press that opened the vector popup: its release opens no graph popup.
+    bool vectorPopupOnPress_ = false;
+
+    // Which tick labels are written: those that stay apart from one another (every
+    // second, fourth, ... where they crowd) and clear of the obstacles, in client pixels.
+    // Where the written ones land joins the obstacles, so another axis keeps clear of them.
+    QList<bool> ThinLabels(const QList<TickLabel>& labels, QList<QRectF>& obstacles) const;
+    // Writes a tick label at its place in the current fore colour.
+    void PrintLabel(const TickLabel& label);
+
 private:
+    void applyVectorPopup(int i);
+
     bool draining_ = false;
-};
-
-// Where the digits of tick labels land, in pixels from the top-left corner of their text
-// as the canvas prints it, in the canvas's font. Kept per label text from paint to paint:
-// a paint asks for the same few labels again. Made once for a paint.
-class LabelInks {
-public:
-    explicit LabelInks(const frame::Canvas& canvas);
-    QRect of(const QString& text) const;
-
-private:
-    const frame::Canvas& canvas_;
 };
 
 // A position can be drawn when it lies within a generous band round the client area;

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace arrowlab {
 namespace {
 
@@ -216,11 +218,18 @@ void WindowProp::cmdOKClick()
                           frame::vbExclamation, title);
             return;
         }
-        for (const QLineEdit* part : {txtBackColorR, txtBackColorG, txtBackColorB}) {
+    }
+    // The colour boxes are open to every caller, and a part beyond 0..255 would be drawn
+    // as another colour than the one previewed: both colours are checked on every path.
+    const std::pair<std::array<const QLineEdit*, 3>, QString> colors[] = {
+        {{txtBackColorR, txtBackColorG, txtBackColorB},
+         tr("The Red, Green, and Blue parts of the background color must be between 0 and 255!")},
+        {{txtAxisColorR, txtAxisColorG, txtAxisColorB},
+         tr("The Red, Green, and Blue parts of the axis color must be between 0 and 255!")}};
+    for (const auto& [parts, refusal] : colors) {
+        for (const QLineEdit* part : parts) {
             if (val(part) < 0 || val(part) > 255) {
-                frame::MsgBox(
-                    tr("The Red, Green, and Blue parts of the background color must be between 0 and 255!"),
-                    frame::vbExclamation, title);
+                frame::MsgBox(refusal, frame::vbExclamation, title);
                 return;
             }
         }

@@ -1,7 +1,6 @@
 #include "camera.h"
 
 #include <cmath>
-#include <limits>
 
 namespace arrowlab {
 
@@ -24,7 +23,7 @@ bool finite(float v) { return std::isfinite(v); }
 // Stores a double as a float; false when it is NaN or does not fit.
 bool toSingle(double value, float& out)
 {
-    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) return false;
+    if (!vecmath::FitsSingle(value)) return false;
     out = static_cast<float>(value);
     return true;
 }

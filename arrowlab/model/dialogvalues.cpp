@@ -28,7 +28,7 @@ ColorTriple SplitColorHex(frame::ColorRef color)
     return c;
 }
 
-int PreviewColorPart(const QString& text) { return std::clamp<int>(ToInt16Held(frame::Val(text)), 0, 255); }
+int PreviewColorPart(const QString& text) { return ColorPartHeld(frame::Val(text)); }
 
 frame::ColorRef PreviewColor(const QString& red, const QString& green, const QString& blue)
 {
@@ -42,12 +42,7 @@ float ToSingleHeld(double value)
     return static_cast<float>(std::clamp(value, -most, most));
 }
 
-bool RoundsToSingle(double value)
-{
-    // Halfway between the largest Single and the next power of two rounds to infinity.
-    const double limit = double(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
-    return std::fabs(value) < limit;
-}
+QString TooLargeFieldText(const QString& field) { return field + QStringLiteral(" is too large."); }
 
 QString FormatMagnitude(double value)
 {

@@ -18,11 +18,12 @@ ColorTriple SplitColorHex(frame::ColorRef color);
 int PreviewColorPart(const QString& text);
 frame::ColorRef PreviewColor(const QString& red, const QString& green, const QString& blue);
 
-// A typed number as a Single: beyond the Single range it is held to the range end.
+// A number as a Single: beyond the Single range it is held to the range end.
 float ToSingleHeld(double value);
-// The number rounds to a Single within its range (3.4028235E+38, the largest Single as
-// it is shown, does).
-bool RoundsToSingle(double value);
+
+// The refusal of a typed number that a Single cannot hold, naming the field that holds
+// it ("Vector A's X is too large.").
+QString TooLargeFieldText(const QString& field);
 
 // The magnitude form "#.######": at most six decimals, no zero before the point, the
 // point always written ("." for 0, "5." for 5, ".5" for one half).

@@ -22,7 +22,7 @@ ColorTriple ColorFromText(const QString& text)
     const QString red = first < 0 ? text : text.left(first);
     const QString green = first < 0 ? QString() : (second < 0 ? text.mid(first + 1) : text.mid(first + 1, second - first - 1));
     const QString blue = second < 0 ? QString() : text.mid(second + 1);
-    return ColorTriple{ToInt16Held(frame::Val(red)), ToInt16Held(frame::Val(green)), ToInt16Held(frame::Val(blue))};
+    return ColorTriple{ColorPartHeld(frame::Val(red)), ColorPartHeld(frame::Val(green)), ColorPartHeld(frame::Val(blue))};
 }
 
 QString ColorToText(const ColorTriple& c)

@@ -18,8 +18,9 @@ void ReadSettings();
 // Writes all sixteen keys.
 void WriteSettings();
 
-// A colour text "r,g,b": each part its leading number rounded to the nearest 16-bit
-// integer (halves to even, held to the range ends); a missing part is 0.
+// A colour text "r,g,b": each part its leading number rounded to the nearest whole
+// number (halves to even) and held to 0..255, as the colour is shown and drawn; a missing
+// part is 0.
 ColorTriple ColorFromText(const QString& text);
 QString ColorToText(const ColorTriple& c);
 

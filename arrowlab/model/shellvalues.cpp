@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -93,5 +94,7 @@ int16_t ToInt16Held(double value)
     if (r >= std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
     return static_cast<int16_t>(r);
 }
+
+int16_t ColorPartHeld(double value) { return std::clamp<int16_t>(ToInt16Held(value), 0, 255); }
 
 }  // namespace arrowlab

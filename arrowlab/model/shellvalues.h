@@ -23,4 +23,7 @@ frame::ColorRef ColorFromTriple(const ColorTriple& c);
 // ends; 0 for a value that is not a number.
 int16_t ToInt16Held(double value);
 
+// A colour part as it is shown and drawn: rounded as ToInt16Held, held to 0..255.
+int16_t ColorPartHeld(double value);
+
 }  // namespace arrowlab

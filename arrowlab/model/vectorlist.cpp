@@ -11,7 +11,7 @@ namespace arrowlab {
 
 namespace {
 
-bool fits(double v) { return RoundsToSingle(v); }
+bool fits(double v) { return vecmath::FitsSingle(v); }
 
 double exactLength(float x, float y, float z) { return std::sqrt(double(x) * x + double(y) * y + double(z) * z); }
 

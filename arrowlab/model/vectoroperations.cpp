@@ -4,7 +4,6 @@
 #include "shellvalues.h"
 
 #include <cmath>
-#include <limits>
 
 namespace arrowlab {
 namespace {
@@ -20,8 +19,6 @@ QString vectorText(const FreeVector& v)
 OperationMessage result(const QString& text) { return {text, frame::vbInformation}; }
 OperationMessage refusal(const QString& text) { return {text, frame::vbExclamation}; }
 OperationMessage tooLarge() { return result(TooLargeToShowText()); }
-
-bool finiteSingle(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 
 // Below this the magnitude of B counts as 0 for a component along it.
 constexpr double kLeastAlongLength = 1000.0 / 3.402823e38;
@@ -101,7 +98,7 @@ OperationMessage TwoVectorResult(TwoVectorOperation op, const FreeVector& a, con
             const double x = double(a.Y) * b.Z - double(a.Z) * b.Y;
             const double y = double(a.Z) * b.X - double(a.X) * b.Z;
             const double z = double(a.X) * b.Y - double(a.Y) * b.X;
-            if (!finiteSingle(x) || !finiteSingle(y) || !finiteSingle(z)) return tooLarge();
+            if (!vecmath::FitsSingle(x) || !vecmath::FitsSingle(y) || !vecmath::FitsSingle(z)) return tooLarge();
             c = FreeVector{float(x), float(y), float(z), 0.0f};
         }
         return result(QStringLiteral("The cross product of vector ") + va + QStringLiteral(" and vector ") + vb +
@@ -112,7 +109,7 @@ OperationMessage TwoVectorResult(TwoVectorOperation op, const FreeVector& a, con
             return refusal(QStringLiteral(
                 "You can't find the component of a vector along a vector with a magnitude of 0!!"));
         const double c = dotProduct(a, b) / storedOrExactLength(b);
-        if (!finiteSingle(c)) return tooLarge();
+        if (!vecmath::FitsSingle(c)) return tooLarge();
         return result(QStringLiteral("The component of vector ") + va + QStringLiteral(" along vector ") + vb +
                       QStringLiteral(" has a length of ") + FormatValue(float(c)) + QStringLiteral(" units."));
     }

@@ -85,6 +85,20 @@ struct ShellFixture {
     ShellFixture& operator=(const ShellFixture&) = delete;
 };
 
+// Empty when exactly one message was shown, with this text and icon and the program's
+// name as its title; otherwise what was shown, for the failure to tell.
+inline QString messageMismatch(const frame::testing::ScriptedDialogs& dialogs, const QString& prompt, int icon)
+{
+    const auto& shown = dialogs.messages;
+    if (shown.size() == 1 && shown[0].prompt == prompt && shown[0].icon() == icon &&
+        shown[0].title == QStringLiteral("Arrowlab"))
+        return {};
+    QStringList seen;
+    for (const auto& m : shown)
+        seen << QStringLiteral("\"%1\" (icon %2, title \"%3\")").arg(m.prompt).arg(m.icon()).arg(m.title);
+    return seen.isEmpty() ? QStringLiteral("no message") : seen.join(QStringLiteral("; "));
+}
+
 // The widget position of a point in the window's units.
 inline QPoint widgetPos(const frmApply2d& w, float x, float y)
 {

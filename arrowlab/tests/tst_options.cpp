@@ -231,13 +231,16 @@ private slots:
         QCOMPARE(d.txtColorG->text(), QStringLiteral("2"));
         QCOMPARE(d.txtColorB->text(), QStringLiteral("3"));
         QCOMPARE(d.workingColors()[1], rgb(1, 2, 3));
-        // Cancelled: the fields keep what they hold, also a part the colour cannot show.
+        // Cancelled: the fields keep what they hold, also a part the colour cannot show;
+        // the colour keeps that part as the swatch shows it, so it is drawn as previewed.
         d.txtColorR->setText(QStringLiteral("300"));
         QTest::mouseDClick(d.picColor, Qt::LeftButton);
         QCOMPARE(colors.calls.size(), 2);
         QCOMPARE(colors.calls[1].initialColor, frame::RGB(255, 2, 3));
         QCOMPARE(d.txtColorR->text(), QStringLiteral("300"));
-        QCOMPARE(d.workingColors()[1], rgb(300, 2, 3));
+        QCOMPARE(d.workingColors()[1], rgb(255, 2, 3));
+        d.txtColorG->setText(QStringLiteral("-5"));
+        QCOMPARE(d.workingColors()[1], rgb(255, 0, 3));
     }
 
     void axisColorsTakeEffectAtOnce()
@@ -253,7 +256,7 @@ private slots:
                 shown << box->text();
             stepsDisabled = !w->txtXStep->isEnabled() && !w->txtZStep->isEnabled() && !w->txtXMax->isEnabled();
             w->txtBackColorR->setText(QStringLiteral("255"));
-            w->txtAxisColorR->setText(QStringLiteral("300"));  // the axis parts are not checked
+            w->txtAxisColorR->setText(QStringLiteral("255"));
             QTest::mouseClick(w->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(d.cmdChAxisColors, Qt::LeftButton);
@@ -261,13 +264,13 @@ private slots:
         QVERIFY(stepsDisabled);
         const ProgramState& s = state();
         QCOMPARE(s.DefaultBackColor, rgb(255, 20, 30));
-        QCOMPARE(s.DefaultAxisColor, rgb(300, 0, 0));
+        QCOMPARE(s.DefaultAxisColor, rgb(255, 0, 0));
         QVERIFY(!s.EditRestricted);
         QCOMPARE(s.DialogResult.toInt(), 0);
         // Cancel of Options does not take them back, nor does it write them.
         QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
         QCOMPARE(s.DefaultBackColor, rgb(255, 20, 30));
-        QCOMPARE(s.DefaultAxisColor, rgb(300, 0, 0));
+        QCOMPARE(s.DefaultAxisColor, rgb(255, 0, 0));
         QVERIFY(!QFile::exists(SettingsFile()));
     }
 

@@ -4,6 +4,7 @@
 // Select Application.
 
 #include "arrowlabfixture.h"
+#include "dialogparts.h"
 #include "movevector.h"
 #include "scalarm.h"
 #include "selectapp.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 
 using namespace arrowlab;
+using arrowlab::testing::messageMismatch;
 using arrowlab::testing::mouse;
 using arrowlab::testing::ShellFixture;
 using arrowlab::testing::whenMenuOpens;
@@ -88,20 +90,37 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QStringList>("typed");  // into the dialog's fields, in order
-        QTest::newRow("Scalar Multiple 9E99") << "mnuVPropScalarM" << QStringList{"9E99"};
-        QTest::newRow("Scalar Multiple 1E40") << "mnuVPropScalarM" << QStringList{"1E40"};
-        QTest::newRow("Scalar Multiple 8E37: the length") << "mnuVPropScalarM" << QStringList{"8E37"};
-        QTest::newRow("Move by 1E39") << "mnuVPropMove" << QStringList{"1E39", "0"};
-        QTest::newRow("Properties, end X 1E40") << "mnuVProperties" << QStringList{"1E40"};
-        QTest::newRow("Properties, components of a length beyond") << "mnuVProperties" << QStringList{"", "3E38", "3E38"};
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("stays");  // the dialog stays open for a correction
+        const QString tooLarge = QStringLiteral("The result is too large to be shown.");
+        QTest::newRow("Scalar Multiple 9E99") << "mnuVPropScalarM" << QStringList{"9E99"}
+                                              << "The factor is too large." << true;
+        QTest::newRow("Scalar Multiple 1E40") << "mnuVPropScalarM" << QStringList{"1E40"}
+                                              << "The factor is too large." << true;
+        QTest::newRow("Scalar Multiple 1E38: the components") << "mnuVPropScalarM" << QStringList{"1E38"}
+                                                              << tooLarge << false;
+        QTest::newRow("Scalar Multiple 8E37: the length") << "mnuVPropScalarM" << QStringList{"8E37"} << tooLarge
+                                                          << false;
+        QTest::newRow("Move by 1E39") << "mnuVPropMove" << QStringList{"1E39", "0"} << "Shift's X is too large."
+                                      << true;
+        QTest::newRow("Properties, end X 1E40") << "mnuVProperties" << QStringList{"1E40"}
+                                                << "Ending Point's X is too large." << true;
+        QTest::newRow("Properties, component X 1E40") << "mnuVProperties" << QStringList{"", "1E40", "0"}
+                                                      << "Vector Components' X is too large." << true;
+        QTest::newRow("Properties, components of a length beyond") << "mnuVProperties"
+                                                                   << QStringList{"", "3E38", "3E38"} << tooLarge
+                                                                   << true;
     }
 
-    // A result that does not fit a Single is refused and the vector keeps its values; the
-    // vector can still be reached with the mouse afterwards.
+    // A typed number beyond a Single is refused in its dialog by its field's name; a
+    // result that does not fit a Single is refused too. Either way the vector keeps its
+    // values and can still be reached with the mouse afterwards.
     void hugeResultsAreRefused()
     {
         QFETCH(QString, item);
         QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(bool, stays);
         ShellFixture f;
         frmApply2d* w = windowWithOneVector(f);
         const VectorRecord before = w->Vector(2);
@@ -111,15 +130,16 @@ private slots:
             whenModal<ScalarM>([&](ScalarM* d) {
                 d->txtScalarM->setText(typed[0]);
                 d->cmdOK->click();
+                dialogStayed = d->isVisible();
+                if (dialogStayed) d->cmdCancel->click();
             });
         if (item == QLatin1String("mnuVPropMove"))
             whenModal<MoveVector>([&](MoveVector* d) {
                 d->txtX->setText(typed[0]);
                 d->txtY->setText(typed[1]);
                 d->cmdOK->click();
-                // Refused where it was typed: the dialog stays for a correction.
                 dialogStayed = d->isVisible();
-                d->cmdCancel->click();
+                if (dialogStayed) d->cmdCancel->click();
             });
         if (item == QLatin1String("mnuVProperties"))
             whenModal<VectorProp>([&](VectorProp* d) {
@@ -131,13 +151,11 @@ private slots:
                 }
                 d->cmdOK->click();
                 dialogStayed = d->isVisible();
-                d->cmdCancel->click();
+                if (dialogStayed) d->cmdCancel->click();
             });
         rightClick(*w, 21.5f, 12.0f);
-        QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(f.dialogs.messages[0].prompt, QStringLiteral("The result is too large to be shown."));
-        QCOMPARE(f.dialogs.messages[0].icon(), int(frame::vbInformation));
-        if (item != QLatin1String("mnuVPropScalarM")) QVERIFY(dialogStayed);
+        QCOMPARE(messageMismatch(f.dialogs, message, frame::vbInformation), QString());
+        QCOMPARE(dialogStayed, stays);
         const VectorRecord& v = w->Vector(2);
         QCOMPARE((QList<float>{v.X, v.Y, v.TailX, v.TailY, v.TipX, v.TipY, v.Length}),
                  (QList<float>{before.X, before.Y, before.TailX, before.TailY, before.TipX, before.TipY, before.Length}));
@@ -288,6 +306,37 @@ private slots:
         });
         rightClick(*w, -5.0f, 20.0f);
         QCOMPARE(w->XMin, -10.0);
+    }
+
+    // An axis part beyond 255 is refused where it is typed; 255 is drawn as it was
+    // previewed, never wrapped into the next part.
+    void axisColourIsDrawnAsPreviewed()
+    {
+        ShellFixture f;
+        frmApply2d* w = f.open2D(1);
+        bool refusedInPlace = false;
+        frame::ColorRef previewed = 0;
+        whenMenuOpens(QStringLiteral("mnuGraphProperties"), QStringLiteral("mnuWindowProperties"));
+        whenModal<WindowProp>([&](WindowProp* d) {
+            d->txtAxisColorR->setText(QStringLiteral("300"));
+            d->cmdOK->click();
+            refusedInPlace = d->isVisible() && d->txtAxisColorR->text() == QLatin1String("300");
+            d->txtAxisColorR->setText(QStringLiteral("255"));
+            previewed = d->picAxisColor->color();
+            d->cmdOK->click();
+        });
+        rightClick(*w, -30.0f, 20.0f);
+        QVERIFY(refusedInPlace);
+        QCOMPARE(messageMismatch(f.dialogs,
+                                 QStringLiteral("The Red, Green, and Blue parts of the axis color must be between 0 and 255!"),
+                                 frame::vbExclamation),
+                 QString());
+        QCOMPARE(w->WindowAxisColor, (ColorTriple{255, 0, 0}));
+        QCOMPARE(previewed, frame::RGB(255, 0, 0));
+        // Both axes, read back from the window's picture.
+        QCOMPARE(w->canvas().Point(20, 0), previewed);
+        QCOMPARE(w->canvas().Point(0, -12), previewed);
+        QCOMPARE(w->canvas().Point(-20, 20), frame::RGB(255, 255, 255));
     }
 
     // X Maximum 1E40 is refused where it is typed, and the window keeps its picture; a

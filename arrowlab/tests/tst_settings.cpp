@@ -54,7 +54,7 @@ private slots:
         s.DefaultWindowOptions = {0, 1, 0, 1, 0};
         for (int c = 1; c <= 10; ++c) s.ClassColorTable[static_cast<std::size_t>(c)] = rgb(c, 2 * c, 3 * c);
         s.DefaultBackColor = rgb(10, 20, 30);
-        s.DefaultAxisColor = rgb(300, -4, 128);
+        s.DefaultAxisColor = rgb(0, 4, 128);
         WriteSettings();
         const ProgramState written = s;
 
@@ -72,7 +72,7 @@ private slots:
         QVERIFY(text.startsWith("[Arrowlab]\r\nPVector=1\r\nShowComp=0\r\nShowCoord=1\r\nShowMAxis=0\r\n"));
         QVERIFY(text.contains("[Arrowlab - Default Colors]\r\nNormal=1,2,3\r\nResultant=2,4,6\r\n"));
         QVERIFY(text.contains("\r\nInitial Velocity=3,6,9\r\n"));
-        QVERIFY(text.contains("\r\nCross Product=10,20,30\r\nBackColor=10,20,30\r\nAxisColor=300,-4,128\r\n"));
+        QVERIFY(text.contains("\r\nCross Product=10,20,30\r\nBackColor=10,20,30\r\nAxisColor=0,4,128\r\n"));
     }
 
     void colourTexts_data()
@@ -88,8 +88,13 @@ private slots:
         QTest::newRow("empty") << "" << rgb(0, 0, 0);
         QTest::newRow("not a number reads 0") << "red,0x20,255" << rgb(0, 0, 255);
         QTest::newRow("more commas: blue is the rest") << "1,2,3,4" << rgb(1, 2, 3);
-        QTest::newRow("huge parts held to 16 bits") << "99999,-99999,1e30" << rgb(32767, -32768, 32767);
-        QTest::newRow("red 300 kept as read") << "300,0,0" << rgb(300, 0, 0);
+        // Parts beyond 0..255 are held to it, as the swatch shows them and the windows draw
+        // them, never wrapped into the next part.
+        QTest::newRow("huge parts held") << "99999,-99999,1e30" << rgb(255, 0, 255);
+        QTest::newRow("red 300 held to 255") << "300,0,0" << rgb(255, 0, 0);
+        QTest::newRow("green -5 held to 0") << "300,-5" << rgb(255, 0, 0);
+        QTest::newRow("256 and 255.5 held, 255.4 rounded") << "256,255.5,255.4" << rgb(255, 255, 255);
+        QTest::newRow("-0.5 rounds to 0") << "-0.5,-0.6,0" << rgb(0, 0, 0);
     }
     void colourTexts()
     {
@@ -104,6 +109,9 @@ private slots:
         ReadSettings();
         QCOMPARE(state().ClassColorTable[9], color);
         QCOMPARE(state().DefaultAxisColor, color);
+        folder.write(QStringLiteral("ARROWLAB.INI"), "[Arrowlab - Default Colors]\r\nBackColor=" + text.toLatin1() + "\r\n");
+        ReadSettings();
+        QCOMPARE(state().DefaultBackColor, color);
     }
 
     void optionFlags_data()

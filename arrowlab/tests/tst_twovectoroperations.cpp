@@ -214,6 +214,58 @@ private slots:
         QCOMPARE(f.dialogs.messages[0].icon(), int(frame::vbInformation));
     }
 
+    // A number beyond a Single is refused in Enter Vectors by its field's name, so no
+    // operation runs on a vector other than the one typed; the dialog stays open with it,
+    // and 3.4E38 typed in its place is taken as it stands.
+    void beyondASingleInEnterVectors_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("result");  // how the operation's message for 3.4E38 there starts
+        QTest::newRow("dot, A's X") << "mnuDotProduct" << "txtV1X" << "1E40" << "Vector A's X is too large."
+                                    << "The dot product of vector <340000000000000000000000000000000000000,0,0>";
+        QTest::newRow("cross, A's X") << "mnuCrossProducts" << "txtV1X" << "1E40" << "Vector A's X is too large."
+                                      << "The cross product of vector <340000000000000000000000000000000000000,0,0>";
+        QTest::newRow("along, A's X") << "mnuCompAlong" << "txtV1X" << "1E40" << "Vector A's X is too large."
+                                      << "The component of vector <340000000000000000000000000000000000000,0,0>";
+        QTest::newRow("angle, A's X") << "mnuAngleBetween" << "txtV1X" << "1E40" << "Vector A's X is too large."
+                                      << "The angle between vector <340000000000000000000000000000000000000,0,0>";
+        QTest::newRow("dot, B's Z negative") << "mnuDotProduct" << "txtV2Z" << "-1E39" << "Vector B's Z is too large."
+                                             << "The dot product of vector <0,0,0> and vector <1,0,340000000000000000000000000000000000000>";
+    }
+    void beyondASingleInEnterVectors()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(QString, result);
+        ShellFixture f;
+        bool stayed = false;
+        QString kept;
+        OnNextModal<Input2Vectors>([&](Input2Vectors* d) {
+            d->txtV2X->setText(QStringLiteral("1"));
+            QLineEdit* box = d->findChild<QLineEdit*>(field);
+            box->setText(text);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            stayed = d->isVisible();
+            kept = box->text();
+            box->setText(QStringLiteral("3.4E38"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        f.main->findChild<QAction*>(item)->trigger();
+        QVERIFY(stayed);
+        QCOMPARE(kept, text);
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.dialogs.messages[0].prompt, message);
+        QCOMPARE(f.dialogs.messages[0].icon(), int(frame::vbInformation));
+        QCOMPARE(f.dialogs.messages[0].title, QStringLiteral("Arrowlab"));
+        QVERIFY2(f.dialogs.messages[1].prompt.startsWith(result), qPrintable(f.dialogs.messages[1].prompt));
+        QCOMPARE(f.dialogs.messages[1].icon(), int(frame::vbInformation));
+    }
+
     // A title bar holds the caption beside the icon and the window manager's buttons: the
     // dialog is as wide as that needs, its contents centred; a short caption keeps the
     // designed width.

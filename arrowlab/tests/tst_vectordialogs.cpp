@@ -3,6 +3,7 @@
 
 #include "arrowlabfixture.h"
 #include "movevector.h"
+#include "numbers.h"
 #include "scalarm.h"
 #include "vectorprop.h"
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 
 using namespace arrowlab;
+using arrowlab::testing::messageMismatch;
 using arrowlab::testing::OnNextModal;
 using arrowlab::testing::ShellFixture;
 
@@ -93,8 +95,7 @@ private slots:
         d.show();
         d.txtX->setText(QStringLiteral("3"));
         QCOMPARE(d.txtEP_X->text(), QStringLiteral("4"));
-        // The label is left as it was until a point changes.
-        QCOMPARE(d.lblMagnitude->text(), QStringLiteral("Magnitude: 0"));
+        QCOMPARE(d.lblMagnitude->text(), QStringLiteral("Magnitude: 3."));
         d.txtEP_X->setText(QStringLiteral("6"));
         QCOMPARE(d.txtX->text(), QStringLiteral("5"));
         QCOMPARE(d.lblMagnitude->text(), QStringLiteral("Magnitude: 5."));
@@ -107,6 +108,103 @@ private slots:
         d.txtSP_X->setText(QStringLiteral("0.5"));
         QCOMPARE(d.txtX->text(), QStringLiteral("0.5"));
         QCOMPARE(d.lblMagnitude->text(), QStringLiteral("Magnitude: 1.118034"));
+    }
+
+    // A typed component moves the end point and the magnitude with it, written as a
+    // typed point writes it; OK stores the magnitude shown as the Length.
+    void componentsGiveTheMagnitude_data()
+    {
+        QTest::addColumn<bool>("newVector");
+        QTest::addColumn<QStringList>("typed");  // field, text, field, text, ...
+        QTest::addColumn<QStringList>("end");
+        QTest::addColumn<QString>("magnitude");
+        QTest::addColumn<float>("length");
+        QTest::newRow("start (1, 1), components 3 and 4")
+            << false << QStringList{"txtX", "3", "txtY", "4"} << QStringList{"4", "5", "0"} << "Magnitude: 5." << 5.0f;
+        QTest::newRow("new vector 1, 2, 3") << true << QStringList{"txtX", "1", "txtY", "2", "txtZ", "3"}
+                                            << QStringList{"1", "2", "3"} << "Magnitude: 3.741657"
+                                            << std::sqrt(14.0f);
+        QTest::newRow("a component after an end point")
+            << false << QStringList{"txtEP_X", "4", "txtY", "-4"} << QStringList{"4", "-3", "0"} << "Magnitude: 5."
+            << 5.0f;
+        QTest::newRow("a fraction") << false << QStringList{"txtX", "0.5"} << QStringList{"1.5", "1", "0"}
+                                    << "Magnitude: .5" << 0.5f;
+        QTest::newRow("back to nothing") << false << QStringList{"txtX", "3", "txtX", "0"}
+                                         << QStringList{"1", "1", "0"} << "Magnitude: ." << 0.0f;
+    }
+    void componentsGiveTheMagnitude()
+    {
+        QFETCH(bool, newVector);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, end);
+        QFETCH(QString, magnitude);
+        QFETCH(float, length);
+        openProperties2D(vector(1, 1, 0, 0, 1));
+        if (newVector) {
+            state().DialogMode = TrueValue();
+            state().ActiveDimension = 3;
+        }
+        QString shown;
+        OnNextModal<VectorProp>([&](VectorProp* d) {
+            for (qsizetype i = 0; i + 1 < typed.size(); i += 2) d->findChild<QLineEdit*>(typed[i])->setText(typed[i + 1]);
+            QCOMPARE((QStringList{d->txtEP_X->text(), d->txtEP_Y->text(), d->txtEP_Z->text()}), end);
+            shown = d->lblMagnitude->text();
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        ShowVectorProp();
+        QCOMPARE(shown, magnitude);
+        QCOMPARE(state().SelectedVector.Length, length);
+        QCOMPARE(state().SelectedVector.TipX, float(frame::Val(end[0])));
+    }
+
+    // A typed number beyond a Single is refused by its field's name; one worked out from
+    // numbers that fit is a result too large to be shown. Either way the dialog stays open
+    // with what was typed and the vector is not changed.
+    void beyondASingleIsRefused_data()
+    {
+        QTest::addColumn<int>("dimension");
+        QTest::addColumn<QStringList>("typed");  // field, text, ...
+        QTest::addColumn<QString>("message");   // empty: accepted
+        const QString tooLarge = QStringLiteral("The result is too large to be shown.");
+        QTest::newRow("start X 1E40") << 2 << QStringList{"txtSP_X", "1E40"} << "Starting Point's X is too large.";
+        QTest::newRow("end Y -1E40") << 2 << QStringList{"txtEP_Y", "-1E40"} << "Ending Point's Y is too large.";
+        QTest::newRow("component X 1E40") << 2 << QStringList{"txtX", "1E40"} << "Vector Components' X is too large.";
+        QTest::newRow("component Y 1E400") << 2 << QStringList{"txtY", "1E400"} << "Vector Components' Y is too large.";
+        QTest::newRow("3D, component Z 1E40") << 3 << QStringList{"txtZ", "1E40"} << "Vector Components' Z is too large.";
+        QTest::newRow("3D, start Z 1E40") << 3 << QStringList{"txtSP_Z", "1E40"} << "Starting Point's Z is too large.";
+        QTest::newRow("component X 3.4E38") << 2 << QStringList{"txtSP_X", "0", "txtX", "3.4E38"} << "";
+        QTest::newRow("start and component that fit, their end not")
+            << 2 << QStringList{"txtSP_X", "3E38", "txtX", "3E38"} << tooLarge;
+        QTest::newRow("components that fit, their magnitude not")
+            << 2 << QStringList{"txtX", "3E38", "txtY", "3E38"} << tooLarge;
+    }
+    void beyondASingleIsRefused()
+    {
+        QFETCH(int, dimension);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        const VectorRecord before = vector(1, 1, 3, 4, 1);
+        openProperties2D(before);
+        state().ActiveDimension = int16_t(dimension);
+        VectorProp d;
+        d.show();
+        for (qsizetype i = 0; i + 1 < typed.size(); i += 2) d.findChild<QLineEdit*>(typed[i])->setText(typed[i + 1]);
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        const auto& messages = shell->dialogs.messages;
+        if (message.isEmpty()) {
+            QVERIFY(messages.isEmpty());
+            QVERIFY(!d.isVisible());
+            QCOMPARE(state().SelectedVector.X, 3.4e38f);
+            QCOMPARE(state().SelectedVector.Length, 3.4e38f);
+            return;
+        }
+        QCOMPARE(messageMismatch(shell->dialogs, message, frame::vbInformation), QString());
+        QVERIFY(d.isVisible());
+        for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+            QCOMPARE(d.findChild<QLineEdit*>(typed[i])->text(), typed[i + 1]);
+        const VectorRecord& v = state().SelectedVector;
+        QCOMPARE((QList<float>{v.TailX, v.TailY, v.TipX, v.TipY, v.X, v.Y, v.Length}),
+                 (QList<float>{before.TailX, before.TailY, before.TipX, before.TipY, before.X, before.Y, before.Length}));
     }
 
     // The magnitude stays on its one line: as digits while they fit, else in exponent form.
@@ -151,7 +249,6 @@ private slots:
         QCOMPARE(v.TipX, 4.0f);
         QCOMPARE(v.TipY, 5.0f);
         QCOMPARE(v.TailX, 1.0f);
-        // The label still read "Magnitude: 0": the length comes from the components.
         QCOMPARE(v.Length, 5.0f);
         QCOMPARE(v.Class, int16_t(1));
         QVERIFY(IsFalseValue(state().DialogMode));
@@ -300,6 +397,74 @@ private slots:
         ShowScalarM();
         QCOMPARE(state().ScalarFactor, 2.0);
         QCOMPARE(state().DialogMode.toInt(), 4);
+    }
+
+    void moveAndScalarBeyondASingle_data()
+    {
+        QTest::addColumn<bool>("scalar");
+        QTest::addColumn<int>("dimension");
+        QTest::addColumn<QStringList>("typed");  // X, Y, Z of the shift, or the factor
+        QTest::addColumn<QString>("message");   // empty: accepted
+        QTest::newRow("shift X 1E40") << false << 2 << QStringList{"1E40", "0", "0"} << "Shift's X is too large.";
+        QTest::newRow("shift Y -1E39") << false << 2 << QStringList{"0", "-1E39", "0"} << "Shift's Y is too large.";
+        QTest::newRow("3D, shift Z 1E40") << false << 3 << QStringList{"0", "0", "1E40"} << "Shift's Z is too large.";
+        QTest::newRow("2D, the fixed Z") << false << 2 << QStringList{"1", "0", "1E40"} << "";
+        QTest::newRow("shift 3.4E38") << false << 2 << QStringList{"3.4E38", "0", "0"} << "";
+        QTest::newRow("factor 1E40") << true << 2 << QStringList{"1E40"} << "The factor is too large.";
+        QTest::newRow("factor 9E99") << true << 2 << QStringList{"9E99"} << "The factor is too large.";
+        QTest::newRow("factor 3E38") << true << 2 << QStringList{"3E38"} << "";
+    }
+    void moveAndScalarBeyondASingle()
+    {
+        QFETCH(bool, scalar);
+        QFETCH(int, dimension);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        ProgramState& s = state();
+        s.ActiveDimension = int16_t(dimension);
+        s.DialogMode = QVariant::fromValue<int16_t>(scalar ? 4 : 3);
+        s.VectorA = vecmath::FreeVector{};
+        s.ScalarFactor = 0.0;
+        bool stayed = false;
+        QStringList kept;
+        auto check = [&](QDialog* d, QPushButton* ok, QPushButton* cancel, std::initializer_list<QLineEdit*> boxes) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+            stayed = d->isVisible();
+            for (QLineEdit* box : boxes) kept << box->text();
+            if (stayed) QTest::mouseClick(cancel, Qt::LeftButton);
+        };
+        if (scalar) {
+            OnNextModal<ScalarM>([&](ScalarM* d) {
+                d->txtScalarM->setText(typed[0]);
+                check(d, d->cmdOK, d->cmdCancel, {d->txtScalarM});
+            });
+            ShowScalarM();
+        } else {
+            OnNextModal<MoveVector>([&](MoveVector* d) {
+                d->txtX->setText(typed[0]);
+                d->txtY->setText(typed[1]);
+                d->txtZ->setText(typed[2]);
+                check(d, d->cmdOK, d->cmdCancel, {d->txtX, d->txtY, d->txtZ});
+            });
+            ShowMoveVector();
+        }
+        const auto& messages = shell->dialogs.messages;
+        QCOMPARE(kept, typed);
+        if (message.isEmpty()) {
+            QVERIFY(messages.isEmpty());
+            QVERIFY(!stayed);
+            if (scalar)
+                QCOMPARE(s.ScalarFactor, frame::Val(typed[0]));
+            else
+                QCOMPARE(s.VectorA.X, float(frame::Val(typed[0])));
+            return;
+        }
+        QCOMPARE(messageMismatch(shell->dialogs, message, frame::vbInformation), QString());
+        QVERIFY(stayed);
+        // Cancelled after the refusal: nothing for the window to apply.
+        QCOMPARE(s.DialogMode.toInt(), 0);
+        QCOMPARE(s.VectorA.X, 0.0f);
+        QCOMPARE(s.ScalarFactor, 0.0);
     }
 
     void moveAndScalarCancelled_data()

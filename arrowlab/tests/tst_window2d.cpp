@@ -3,6 +3,7 @@
 // the command timer, keys, and closing while running.
 
 #include "arrowlabfixture.h"
+#include "settings.h"
 #include "vectorlist.h"
 
 #include <QFontMetrics>
@@ -72,6 +73,25 @@ private slots:
         QVERIFY(!w->Flag(ShowMoveButtons));
         for (QLabel* b : w->imgScrollAxis) QVERIFY(!b->isVisible());
         QCOMPARE(w->canvas().Point(10, 10), frame::RGB(0, 0, 128));
+    }
+
+    // Colour parts beyond 0..255 in the settings file are held to it: drawn as the swatch
+    // shows them, not wrapped into the next part (300 would draw 44 and carry 1).
+    void settingsColoursBeyondARangeAreDrawnHeld()
+    {
+        ShellFixture f;
+        f.folder.write(QStringLiteral("ARROWLAB.INI"),
+                       "[Arrowlab - Default Colors]\r\nResultant=300,-5\r\nBackColor=300,300,300\r\n");
+        ReadSettings();
+        frmApply2d* w = f.open2D(1);
+        CreateVector(w->VectorList, 0, 10, 20, 10, ClassNormal);
+        w->Paint();
+        QCOMPARE(w->Vector(1).Class, ClassResultant);
+        QCOMPARE(w->Vector(1).TipX, 20.0f);
+        const frame::Canvas& c = w->canvas();
+        QCOMPARE(c.Point(12, 0), frame::RGB(255, 0, 0));    // the Resultant, on the x axis
+        QCOMPARE(c.Point(12, 10), frame::RGB(0, 0, 0));     // the Normal vector above it
+        QCOMPARE(c.Point(-20, 20), frame::RGB(255, 255, 255));
     }
 
     void ctrlDragDrawsANormalVector()

@@ -314,11 +314,14 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QList<float>>("viewpoint");
+        QTest::addColumn<QString>("refusal");  // the message of an OK refused, then cancelled
         const QList<float> before{-20, 10, 30};
-        QTest::newRow("OK") << "cmdOK" << QStringList{"10", "0", "0"} << QList<float>{10, 0, 0};
-        QTest::newRow("OK with a text that is no number") << "cmdOK" << QStringList{"10", "abc", "0"} << before;
-        QTest::newRow("Cancel") << "cmdCancel" << QStringList{"10", "0", "0"} << before;
-        QTest::newRow("Reset") << "cmdReset" << QStringList{} << QList<float>{25, 25, 25};
+        QTest::newRow("OK") << "cmdOK" << QStringList{"10", "0", "0"} << QList<float>{10, 0, 0} << "";
+        QTest::newRow("OK with a text that is no number") << "cmdOK" << QStringList{"10", "abc", "0"} << before << "";
+        QTest::newRow("OK with X 1E40") << "cmdOK" << QStringList{"1E40", "0", "0"} << before
+                                        << "The X coordinate is too large.";
+        QTest::newRow("Cancel") << "cmdCancel" << QStringList{"10", "0", "0"} << before << "";
+        QTest::newRow("Reset") << "cmdReset" << QStringList{} << QList<float>{25, 25, 25} << "";
     }
 
     void changeViewpoint()
@@ -326,6 +329,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, typed);
         QFETCH(QList<float>, viewpoint);
+        QFETCH(QString, refusal);
         ShellFixture f;
         frmApply3d* w = open3D(f);
         w->VectorList.push_back(fromOrigin(1, 2, 3));
@@ -345,6 +349,7 @@ private slots:
                     d->txtZ->setText(typed[2]);
                 }
                 d->findChild<QPushButton*>(button)->click();
+                if (d->isVisible()) d->cmdCancel->click();
             },
             &opened);
         // Enter opens the graph popup at the window's centre.
@@ -355,6 +360,8 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(offered, (QList<double>{-20, 10, 30}));
         QVERIFY(!Popups().mnuChViewPoint->isVisible());
+        QCOMPARE(f.dialogs.messages.size(), refusal.isEmpty() ? 0 : 1);
+        if (!refusal.isEmpty()) QCOMPARE(f.dialogs.messages[0].prompt, refusal);
 
         QCOMPARE(w->Camera.ViewpointX, viewpoint[0]);
         QCOMPARE(w->Camera.ViewpointY, viewpoint[1]);
@@ -446,11 +453,12 @@ private slots:
                                      components[2] * components[2]));
     }
 
+    // Factors that fit a Single (a larger one is refused by its dialog).
     void hugeScalarMultipleIsRefused_data()
     {
         QTest::addColumn<QString>("factor");
-        QTest::newRow("9E99") << "9E99";
-        QTest::newRow("1E40") << "1E40";
+        QTest::newRow("1E38") << "1E38";
+        QTest::newRow("9E37") << "9E37";
     }
 
     // The vector keeps its values and can still be opened: nothing infinite is stored.

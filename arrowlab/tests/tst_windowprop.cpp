@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 using namespace arrowlab;
+using arrowlab::testing::messageMismatch;
 using arrowlab::testing::OnNextModal;
 using arrowlab::testing::ShellFixture;
 
@@ -54,6 +55,14 @@ void fillOptions()
     for (int i = 7; i <= 12; ++i) w.set(i, QVariant::fromValue<int16_t>(int16_t(i)));
     state().EditRestricted = true;
     state().PopupResult = FalseValue();
+}
+
+// Shows the dialog, types the text into its box and presses OK.
+void typeThenOK(QDialog& d, const QString& box, const QString& text)
+{
+    d.show();
+    d.findChild<QLineEdit*>(box)->setText(text);
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
 }
 
 struct DialogFixture {
@@ -169,7 +178,12 @@ private slots:
         QTest::newRow("Y step 2") << "txtYStep" << "2" << "";
         QTest::newRow("background red 256") << "txtBackColorR" << "256" << back;
         QTest::newRow("background blue -1") << "txtBackColorB" << "-1" << back;
-        QTest::newRow("axis red 300") << "txtAxisColorR" << "300" << "";
+        const QString axis =
+            QStringLiteral("The Red, Green, and Blue parts of the axis color must be between 0 and 255!");
+        QTest::newRow("axis red 300") << "txtAxisColorR" << "300" << axis;
+        QTest::newRow("axis green -1") << "txtAxisColorG" << "-1" << axis;
+        QTest::newRow("axis blue 256") << "txtAxisColorB" << "256" << axis;
+        QTest::newRow("axis red 255") << "txtAxisColorR" << "255" << "";
         QTest::newRow("2x read as 2") << "txtXMax" << "2x" << "";
         const QString undrawable = QStringLiteral(
             "The window cannot draw these ranges. Each minimum, maximum and step must lie between -1E+30 and 1E+30, "
@@ -191,9 +205,7 @@ private slots:
         fill2D();
         state().DialogResult = FalseValue();
         WindowProp d;
-        d.show();
-        d.findChild<QLineEdit*>(box)->setText(text);
-        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        typeThenOK(d, box, text);
         if (message.isEmpty()) {
             QVERIFY(f.shell.dialogs.messages.isEmpty());
             QVERIFY(!d.isVisible());
@@ -205,30 +217,61 @@ private slots:
                             .indexOf(box);
             QCOMPARE(state().WindowSettings.value(index).toDouble(), frame::Val(text));
         } else {
-            QCOMPARE(f.shell.dialogs.messages.size(), 1);
-            QCOMPARE(f.shell.dialogs.messages[0].prompt, message);
-            QCOMPARE(f.shell.dialogs.messages[0].icon(), int(frame::vbExclamation));
-            QCOMPARE(f.shell.dialogs.messages[0].title, QStringLiteral("Arrowlab"));
+            QCOMPARE(messageMismatch(f.shell.dialogs, message, frame::vbExclamation), QString());
             QVERIFY(d.isVisible());
             QCOMPARE(d.findChild<QLineEdit*>(box)->text(), text);
             QCOMPARE(state().WindowSettings.UBound(), 12);  // nothing written
         }
     }
 
-    void okWritesAllFifteenWithoutCheckingWhenRestricted()
+    void okWritesAllFifteenCheckingOnlyColoursWhenRestricted()
     {
         DialogFixture f;
         fill3D();
         WindowProp d;
         d.show();
         d.txtXStep->setText(QStringLiteral("0"));  // the 3D window judges its own steps
-        d.txtBackColorR->setText(QStringLiteral("999"));
+        d.txtBackColorR->setText(QStringLiteral("200"));
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
         QVERIFY(f.shell.dialogs.messages.isEmpty());
         const DynamicArray& w = state().WindowSettings;
         QCOMPARE(w.UBound(), 15);
-        const double expected[] = {0, 0, 0, 0, 0, 0, 4, 999, 80, 90, 100, 110, 120, 0, 0, 7};
+        const double expected[] = {0, 0, 0, 0, 0, 0, 4, 200, 80, 90, 100, 110, 120, 0, 0, 7};
         for (int i = 1; i <= 15; ++i) QCOMPARE(w.value(i).toDouble(), expected[i]);
+    }
+
+    // Every caller draws with the colours: a part beyond 0..255 is refused on each path,
+    // and the dialog stays open with it.
+    void coloursAreCheckedForEveryCaller_data()
+    {
+        QTest::addColumn<int>("caller");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("colour");  // the word of the message
+        for (int caller = 0; caller < 3; ++caller) {
+            const char* names[] = {"2D", "3D", "Options"};
+            QTest::addRow("%s, background 999", names[caller]) << caller << "txtBackColorR" << "background";
+            QTest::addRow("%s, axis 300", names[caller]) << caller << "txtAxisColorG" << "axis";
+        }
+    }
+    void coloursAreCheckedForEveryCaller()
+    {
+        QFETCH(int, caller);
+        QFETCH(QString, box);
+        QFETCH(QString, colour);
+        DialogFixture f;
+        (caller == 0 ? fill2D : caller == 1 ? fill3D : fillOptions)();
+        const int bound = state().WindowSettings.UBound();
+        WindowProp d;
+        typeThenOK(d, box, colour == QLatin1String("axis") ? QStringLiteral("300") : QStringLiteral("999"));
+        const QString refusal =
+            QStringLiteral("The Red, Green, and Blue parts of the %1 color must be between 0 and 255!").arg(colour);
+        QCOMPARE(messageMismatch(f.shell.dialogs, refusal, frame::vbExclamation), QString());
+        QVERIFY(d.isVisible());
+        QCOMPARE(state().WindowSettings.UBound(), bound);  // nothing written
+        // Back in range, accepted.
+        typeThenOK(d, box, QStringLiteral("255"));
+        QVERIFY(!d.isVisible());
+        QVERIFY(IsText(state().DialogResult, QStringLiteral("OK")));
     }
 
     void resetThenUndoBringsBackTheOpeningValues()
@@ -356,6 +399,44 @@ private slots:
         ShowChViewPoint();
         QVERIFY(IsText(state().PopupResult, outcome));
         QCOMPARE(state().DialogValues.value(1).toFloat(), 25.0f);  // only OK writes the point
+    }
+
+    // A coordinate beyond a Single is refused by name; the dialog stays open with it and
+    // the point is not written.
+    void viewpointBeyondASingleIsRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");  // empty: accepted
+        QTest::newRow("X 1E40") << "txtX" << "1E40" << "The X coordinate is too large.";
+        QTest::newRow("Y -1E40") << "txtY" << "-1E40" << "The Y coordinate is too large.";
+        QTest::newRow("Z 9E99") << "txtZ" << "9E99" << "The Z coordinate is too large.";
+        QTest::newRow("X 3.4E38") << "txtX" << "3.4E38" << "";
+        QTest::newRow("Z -3.4E38") << "txtZ" << "-3.4E38" << "";
+    }
+    void viewpointBeyondASingleIsRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        DialogFixture f;
+        DynamicArray& v = state().DialogValues;
+        v.Redim(3);
+        for (int i = 1; i <= 3; ++i) v.set(i, QVariant::fromValue<float>(25.0f));
+        state().PopupResult = TrueValue();
+        ChViewPoint d;
+        typeThenOK(d, box, text);
+        if (message.isEmpty()) {
+            QVERIFY(f.shell.dialogs.messages.isEmpty());
+            QVERIFY(!d.isVisible());
+            QVERIFY(IsText(state().PopupResult, QStringLiteral("OK")));
+            return;
+        }
+        QCOMPARE(messageMismatch(f.shell.dialogs, message, frame::vbInformation), QString());
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.findChild<QLineEdit*>(box)->text(), text);
+        QVERIFY(IsTrueValue(state().PopupResult));
+        for (int i = 1; i <= 3; ++i) QCOMPARE(state().DialogValues.value(i).toFloat(), 25.0f);
     }
 
     void viewpointUndo()

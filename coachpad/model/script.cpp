@@ -8,6 +8,7 @@
 #include "platform/windows.h"
 #include "scrambler.h"
 #include "state.h"
+#include "vecmath.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,7 +90,7 @@ TutorialHeader ReadTutorialHeader(const QString& file)
     h.Author = frame::ReadIniString(section, QStringLiteral("Author"), kErr, file);
     // A version beyond a Single's range reads as 0, as text without a number does.
     const double value = frame::Val(version);
-    h.Version = std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0.0f;
+    h.Version = vecmath::FitsSingle(value) ? static_cast<float>(value) : 0.0f;
 
     // A version that is empty or no number at all is as missing as one that reads -1.
     const bool versionMissing = frame::LeadingNumberLength(version) == 0 ||

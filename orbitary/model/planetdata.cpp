@@ -46,7 +46,7 @@ constexpr double LargestWindowSide = 32767.0;
 // A value that goes into a Single: nothing when it does not fit.
 std::optional<float> toSingle(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+    if (!vecmath::FitsSingle(value)) return std::nullopt;
     return static_cast<float>(value);
 }
 

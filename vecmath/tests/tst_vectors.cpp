@@ -47,6 +47,8 @@ private slots:
     void directionAngle();
     void distance2D();
     void failuresAreReportedAndLeaveArgumentsAlone();
+    void fitsSingle_data();
+    void fitsSingle();
 };
 
 void TestVectors::products_data()
@@ -302,6 +304,33 @@ void TestVectors::failuresAreReportedAndLeaveArgumentsAlone()
     FreeVector tiny{1, 1e-40f, 0, 1e-40f};
     QCOMPARE(NormalizeVector(tiny), MathStatus::Overflow);
     QCOMPARE(tiny, (FreeVector{1, 1e-40f, 0, 1e-40f}));
+}
+
+void TestVectors::fitsSingle_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("fits");
+    const double most = std::numeric_limits<float>::max();
+    QTest::newRow("0") << 0.0 << true;
+    QTest::newRow("3.4E38") << 3.4e38 << true;
+    QTest::newRow("-3.4E38") << -3.4e38 << true;
+    QTest::newRow("the largest Single") << most << true;
+    QTest::newRow("its negative") << -most << true;
+    QTest::newRow("below a Single's smallest step") << 1e-300 << true;
+    // Digits that would round to the largest Single are beyond it all the same.
+    QTest::newRow("3.4028235E38") << 3.4028235e38 << false;
+    QTest::newRow("just beyond") << std::nextafter(most, 1e300) << false;
+    QTest::newRow("1E40") << 1e40 << false;
+    QTest::newRow("-1E40") << -1e40 << false;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << false;
+}
+
+void TestVectors::fitsSingle()
+{
+    QFETCH(double, value);
+    QFETCH(bool, fits);
+    QCOMPARE(FitsSingle(value), fits);
 }
 
 QTEST_GUILESS_MAIN(TestVectors)
