@@ -249,9 +249,18 @@ QString TestDesktop::tool(const QString& program, const QStringList& arguments, 
 
 QList<qulonglong> TestDesktop::windowsNamed(const QString& titlePattern) const
 {
+    return search(QStringLiteral("--name"), titlePattern);
+}
+
+QList<qulonglong> TestDesktop::windowsOfClass(const QString& classPattern) const
+{
+    return search(QStringLiteral("--class"), classPattern);
+}
+
+QList<qulonglong> TestDesktop::search(const QString& by, const QString& pattern) const
+{
     QList<qulonglong> ids;
-    const QString out = tool(QStringLiteral("xdotool"),
-                             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern});
+    const QString out = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), by, pattern});
     for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         bool ok = false;
         const qulonglong id = line.trimmed().toULongLong(&ok);
@@ -435,6 +444,15 @@ void TestDesktop::drag(QPoint from, QPoint to) const
     constexpr int steps = 8;
     for (int i = 1; i <= steps; ++i) moveMouse(from + (to - from) * i / steps);
     tool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+bool TestDesktop::moveByTitleBar(qulonglong id, QPoint by) const
+{
+    const QRect before = geometry(id);
+    const QRect frame = frameGeometry(id);
+    const QPoint grip(frame.center().x(), frame.top() + frameExtents(id).top() / 2);
+    drag(grip, grip + by);
+    return WaitUntil([&] { return geometry(id).topLeft() == before.topLeft() + by; }, 5000);
 }
 
 }  // namespace frame::testing

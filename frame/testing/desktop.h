@@ -88,6 +88,9 @@ public:
     // Window ids (decimal, as xdotool gives them) of the visible windows whose title
     // matches the regular expression, and of the active window (0 when none).
     QList<qulonglong> windowsNamed(const QString& titlePattern) const;
+    // The visible windows of a program by its window class ("^raybench$"): its splash and
+    // popups too, which have no title.
+    QList<qulonglong> windowsOfClass(const QString& classPattern) const;
     qulonglong activeWindow() const;
     // The managed windows from the bottom to the top, as the window manager stacks them.
     QList<qulonglong> stackingOrder() const;
@@ -141,8 +144,12 @@ public:
     // Presses the first button at one place, moves the pointer to another in a few steps
     // and lets go there, as a user drags a window by its title bar.
     void drag(QPoint from, QPoint to) const;
+    // Drags the window by the middle of its title bar, as a user moves it; true once it has
+    // gone along by that much.
+    bool moveByTitleBar(qulonglong id, QPoint by) const;
 
 private:
+    QList<qulonglong> search(const QString& by, const QString& pattern) const;
     bool startServer();
     bool startManager();
     void stopServer();

@@ -25,7 +25,7 @@ public:
     explicit StagedRaybench(frame::testing::TestDesktop& desktop) : desktop_(desktop) {}
 
     // Copies the stage and starts the copy; true once its one main window is maximised and
-    // active, the splash gone.
+    // active, and the splash gone: until then it covers what opens at the screen's centre.
     bool start()
     {
         if (!copy_.ok() || !copy_.write(QStringLiteral("RAYBENCH.INI"), kNoWelcomeIni)) return false;
@@ -34,7 +34,7 @@ public:
             const QList<qulonglong> ids = desktop_.windowsNamed(QStringLiteral("^Raybench$"));
             if (ids.size() != 1 || !desktop_.isMaximized(ids.first())) return false;
             main = ids.first();
-            return desktop_.activeWindow() == main;
+            return desktop_.activeWindow() == main && desktop_.windowsOfClass(QStringLiteral("^raybench$")) == ids;
         });
     }
 
@@ -63,11 +63,9 @@ public:
     QList<qulonglong> popups() const
     {
         QList<qulonglong> ids;
-        const QString out = desktop_.tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                      QStringLiteral("--class"), QStringLiteral("^raybench$")});
-        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QString info = desktop_.tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), line.trimmed()});
-            if (info.contains(QLatin1String("Override Redirect State: yes"))) ids << line.trimmed().toULongLong();
+        for (const qulonglong id : desktop_.windowsOfClass(QStringLiteral("^raybench$"))) {
+            const QString info = desktop_.tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(id)});
+            if (info.contains(QLatin1String("Override Redirect State: yes"))) ids << id;
         }
         return ids;
     }
