@@ -43,8 +43,9 @@ private:
         // Fixed as the flags SetDialogFrame gave it say, however often it was called.
         const bool fixed = dialog_->windowFlags() & Qt::MSWindowsFixedSizeDialogHint;
         if (fixed && dialog_->minimumSize() != dialog_->maximumSize()) dialog_->setFixedSize(dialog_->size());
-        FitCaption(dialog_);
+        // Declared first: a box without a parent is centred on the owner it is given.
         platform::DeclareBoxWindow(dialog_, owner);
+        FitCaption(dialog_);
     }
 
     QWidget* dialog_;

@@ -49,14 +49,15 @@ ToolBox::ToolBox(QWidget* owner)
     Timer1->setInterval(50);
     connect(Timer1, &QTimer::timeout, this, &ToolBox::timer1Tick);
 
-    // Load: at the right edge of the screen, 600 twips below the top of the main window's client
-    // area. Measured from the screen's top it would lie on the menu bar and hide the buttons that
-    // a maximised vector window puts at the bar's right end. The main window's menu bar and
-    // frame settle only once it is on screen, so the palette is placed again after that.
     // As wide as its buttons, or wider where its caption needs it beside the window
     // manager's buttons; the buttons fill that width.
     setFixedWidth(TwipsToPixelsX(kButtonWidthTwips));
     frame::FitCaption(this);
+
+    // Load: at the right edge of the screen, 600 twips below the top of the main window's client
+    // area. Measured from the screen's top it would lie on the menu bar and hide the buttons that
+    // a maximised vector window puts at the bar's right end. The main window's menu bar and
+    // frame settle only once it is on screen, so the palette is placed again after that.
     RebuildToolBox();
     placeInClientArea();
     QTimer::singleShot(0, this, &ToolBox::placeInClientArea);

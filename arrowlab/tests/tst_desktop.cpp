@@ -16,8 +16,6 @@
 using frame::testing::TestDesktop;
 using frame::testing::WaitUntil;
 
-Q_DECLARE_METATYPE(frame::testing::TestDesktop::Manager)
-
 namespace {
 
 // The title bar of a window as the screen shows it.
@@ -109,11 +107,7 @@ class TestDesktopRuns : public QObject {
     Q_OBJECT
 
 private slots:
-    void boxAndPaletteAreDeclaredForWhatTheyAre_data()
-    {
-        QTest::addColumn<TestDesktop::Manager>("manager");
-        for (const TestDesktop::Manager m : TestDesktop::Managers()) QTest::newRow(qPrintable(TestDesktop::ManagerName(m))) << m;
-    }
+    void boxAndPaletteAreDeclaredForWhatTheyAre_data() { TestDesktop::AddManagerRows(); }
     void boxAndPaletteAreDeclaredForWhatTheyAre()
     {
         QFETCH(TestDesktop::Manager, manager);

@@ -78,6 +78,12 @@ QString TestDesktop::ManagerName(Manager manager)
     return {};
 }
 
+void TestDesktop::AddManagerRows()
+{
+    QTest::addColumn<Manager>("manager");
+    for (const Manager m : Managers()) QTest::newRow(qPrintable(ManagerName(m))) << m;
+}
+
 namespace {
 
 // What a process wrote on its error output, for a failure message.

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QMargins>
+#include <QMetaType>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -60,6 +61,8 @@ public:
     // The window managers a test of window-manager behaviour runs under, one row each.
     static QList<Manager> Managers() { return {Manager::Openbox, Manager::Metacity, Manager::Xfwm4}; }
     static QString ManagerName(Manager manager);
+    // For a Qt Test _data() function: a column "manager" with one row per manager, named by it.
+    static void AddManagerRows();
 
     explicit TestDesktop(Manager manager = Manager::Openbox, QSize screen = QSize(1280, 1024));
     ~TestDesktop();
@@ -168,3 +171,5 @@ private:
 };
 
 }  // namespace frame::testing
+
+Q_DECLARE_METATYPE(frame::testing::TestDesktop::Manager)

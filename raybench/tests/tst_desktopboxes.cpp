@@ -15,8 +15,6 @@
 using frame::testing::TestDesktop;
 using frame::testing::WaitUntil;
 
-Q_DECLARE_METATYPE(frame::testing::TestDesktop::Manager)
-
 namespace {
 
 // What the window manager and the program say against the window being a titled, fixed-size
@@ -79,19 +77,13 @@ public:
     }
 };
 
-void addManagerRows()
-{
-    QTest::addColumn<TestDesktop::Manager>("manager");
-    for (const TestDesktop::Manager m : TestDesktop::Managers()) QTest::newRow(qPrintable(TestDesktop::ManagerName(m))) << m;
-}
-
 }  // namespace
 
 class TestDesktopBoxes : public QObject {
     Q_OBJECT
 
 private slots:
-    void boxesAreTitledDialogsWithTheKeyboard_data() { addManagerRows(); }
+    void boxesAreTitledDialogsWithTheKeyboard_data() { TestDesktop::AddManagerRows(); }
     void boxesAreTitledDialogsWithTheKeyboard()
     {
         QFETCH(TestDesktop::Manager, manager);
