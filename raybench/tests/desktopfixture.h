@@ -40,7 +40,8 @@ public:
 
     QString folder() const { return copy_.folder(); }
 
-    // New Experimenter; true once its blue workspace shows where the drawing tests click.
+    // The first Experimenter; true once its blue workspace shows where the drawing tests
+    // click.
     bool openExperimenter() const
     {
         desktop_.key(QStringLiteral("ctrl+e"));

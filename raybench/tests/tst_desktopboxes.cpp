@@ -69,10 +69,10 @@ public:
         return WaitUntil([&] { return !desktop_.windowsNamed(QStringLiteral(".*")).contains(box); }, timeoutMs);
     }
 
-    // The Experimenter with a triangle drawn in it: its index box is open.
+    // In the Experimenter, a triangle drawn: its index box is open.
     qulonglong drawTriangle() const
     {
-        if (!openExperimenter() || !clickTriangle({100, 250}, {300, 120}, {400, 280})) return 0;
+        if (!clickTriangle({100, 250}, {300, 120}, {400, 280})) return 0;
         return waitForBox(QStringLiteral("^Enter index of refraction$"));
     }
 };
@@ -197,6 +197,7 @@ private slots:
         QVERIFY2(desk.ready(), qPrintable(desk.error()));
         Raybench rb(desk);
         QVERIFY(rb.start());
+        QVERIFY(rb.openExperimenter());
         const qulonglong index = rb.drawTriangle();
         QVERIFY(index);
         desk.type(QStringLiteral("1.5"));
