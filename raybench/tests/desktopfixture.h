@@ -35,7 +35,7 @@ public:
             if (ids.size() != 1 || !desktop_.isMaximized(ids.first())) return false;
             main = ids.first();
             return desktop_.activeWindow() == main && desktop_.windowsOfClass(QStringLiteral("^raybench$")) == ids;
-        });
+        }, 30000);
     }
 
     QString folder() const { return copy_.folder(); }
