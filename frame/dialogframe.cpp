@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -37,15 +39,13 @@ private:
     void prepare()
     {
         // The native window exists now and is not mapped yet.
-        if (QWindow* window = dialog_->windowHandle(); window && !dialog_->parentWidget()) {
-            QWidget* owner = BoxOwner();
-            if (owner && owner != dialog_ && owner->windowHandle()) window->setTransientParent(owner->windowHandle());
-        }
+        QWidget* owner = dialog_->parentWidget() ? nullptr : BoxOwner();
         // Fixed as the flags SetDialogFrame gave it say, however often it was called.
         const bool fixed = dialog_->windowFlags() & Qt::MSWindowsFixedSizeDialogHint;
         if (fixed && dialog_->minimumSize() != dialog_->maximumSize()) dialog_->setFixedSize(dialog_->size());
+        // Declared first: a box without a parent is centred on the owner it is given.
+        platform::DeclareBoxWindow(dialog_, owner);
         FitCaption(dialog_);
-        platform::DeclareBoxWindow(dialog_);
     }
 
     QWidget* dialog_;
@@ -65,22 +65,39 @@ QWidget* BoxOwner()
     return owner;
 }
 
-void FitCaption(QWidget* dialog)
+void FitCaption(QWidget* window, FitContents contents)
 {
-    if (!dialog) return;
-    const int needed = platform::CaptionWidthPixels(dialog->windowTitle());
-    const int grow = needed - dialog->width();
-    if (grow <= 0) return;
-    // It grows about its centre, where it was placed. Moving it marks it placed by the
-    // program: one whose showing is yet to centre it on its owner must stay unmarked, or
-    // it stays where it was made, at the screen's corner.
-    const bool placed = dialog->testAttribute(Qt::WA_Moved);
-    dialog->move(dialog->x() - grow / 2, dialog->y());
-    dialog->setAttribute(Qt::WA_Moved, placed);
-    if (dialog->minimumWidth() == dialog->maximumWidth())
-        dialog->setFixedWidth(needed);
-    else
-        dialog->setMinimumWidth(needed);
+    if (!window) return;
+    const int grow = platform::CaptionWidthPixels(window->windowTitle()) - window->width();
+    if (grow > 0) {
+        if (window->minimumWidth() == window->maximumWidth())
+            window->setFixedWidth(window->width() + grow);
+        else
+            window->setMinimumWidth(window->width() + grow);
+        if (contents == FitContents::Centred) {
+            for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!child->isWindow()) child->move(child->x() + grow / 2, child->y());
+        }
+    }
+    // Moving a window marks it placed by the program: one whose showing is yet to centre it
+    // on its owner must stay unmarked, or it stays where it was made, at the screen's corner.
+    if (window->testAttribute(Qt::WA_Moved)) {
+        if (grow > 0) window->move(window->x() - grow / 2, window->y());
+        return;
+    }
+    QRect around = window->screen()->availableGeometry();
+    if (const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+        around = owner->frameGeometry();
+    else if (const QWindow* handle = window->windowHandle(); handle && handle->transientParent())
+        around = handle->transientParent()->frameGeometry();
+    QRect placed(QPoint(), window->frameGeometry().size());
+    placed.moveCenter(around.center());
+    // Whole on the screen, as a window manager would keep it.
+    const QRect screen = window->screen()->availableGeometry();
+    placed.moveLeft(std::max(screen.left(), std::min(placed.left(), screen.right() + 1 - placed.width())));
+    placed.moveTop(std::max(screen.top(), std::min(placed.top(), screen.bottom() + 1 - placed.height())));
+    window->move(placed.topLeft());
+    window->setAttribute(Qt::WA_Moved, false);
 }
 
 void SetDialogFrame(QWidget* dialog, ControlBox controlBox, DialogSize size)

@@ -4,7 +4,6 @@
 
 #include <QFileDialog>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -42,7 +41,8 @@ QMessageBox::StandardButton standardOf(int answer)
     }
 }
 
-// A message box sizes itself as it is shown; only then can it be widened for its caption.
+// A message box sizes itself as it is shown, after its frame was fitted: it is fitted and
+// centred again at its final size.
 class FrameMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -52,16 +52,6 @@ protected:
     {
         QMessageBox::showEvent(event);
         FitCaption(this);
-        // The box was centred on its owner before it took its final size here; centre it
-        // again at that size, unless its caller placed it.
-        if (!testAttribute(Qt::WA_Moved)) {
-            const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-            const QRect around = owner ? owner->frameGeometry() : screen()->availableGeometry();
-            QRect placed(QPoint(), frameGeometry().size());
-            placed.moveCenter(around.center());
-            move(placed.topLeft());
-            setAttribute(Qt::WA_Moved, false);
-        }
     }
 };
 

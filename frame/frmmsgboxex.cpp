@@ -10,7 +10,6 @@
 #include <QProxyStyle>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cmath>
 
 namespace frame {
@@ -107,7 +106,8 @@ frmMsgBoxEx::frmMsgBoxEx(MsgBoxExRequestRecord& request, QWidget* parent) : QDia
     int clientPixels = platform::TwipsToPixelsY(h - DialogFrameHeightTwips);
     while (platform::PixelsToTwipsY(clientPixels) < h) clientPixels += 2;
     // The designed width, or wider where the caption needs it.
-    resize(std::max(width(), platform::CaptionWidthPixels(request_.Title)), clientPixels);
+    resize(width(), clientPixels);
+    FitCaption(this);
     setFixedSize(size());
 
     // 5. The first ButtonCount buttons. A box needs a button to close by, so at least

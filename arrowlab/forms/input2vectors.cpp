@@ -31,18 +31,6 @@ vecmath::FreeVector typedVector(const QLineEdit* x, const QLineEdit* y, const QL
     return v;
 }
 
-// The caption is set at opening and is long ("Find the component of vector A along vector
-// B"): the dialog grows as every box grows to show its caption whole in the title bar,
-// and its contents move along to stay centred.
-void fitCaption(QDialog* dialog)
-{
-    const int designed = dialog->width();
-    frame::FitCaption(dialog);
-    const QPoint shift((dialog->width() - designed) / 2, 0);
-    if (shift.isNull()) return;
-    for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->move(child->pos() + shift);
-}
-
 }  // namespace
 
 Input2Vectors::Input2Vectors(QWidget* parent) : QDialog(parent)
@@ -69,7 +57,9 @@ Input2Vectors::Input2Vectors(QWidget* parent) : QDialog(parent)
     const ProgramState& s = state();
     frame::SetHelpContext(this, s.DialogHelpContext);
     setWindowTitle(s.DialogResult.toString());
-    fitCaption(this);
+    // The caption is long ("Find the component of vector A along vector B"): the dialog
+    // grows to show it whole, its contents centred in it.
+    frame::FitCaption(this, frame::FitContents::Centred);
     frame::CenterForm(this);
 }
 

@@ -1,6 +1,7 @@
 #include "toolbox.h"
 
 #include "arrowlab.h"
+#include "dialogframe.h"
 #include "helpers.h"
 #include "platform/windows.h"
 #include "programicon.h"
@@ -48,6 +49,11 @@ ToolBox::ToolBox(QWidget* owner)
     Timer1->setInterval(50);
     connect(Timer1, &QTimer::timeout, this, &ToolBox::timer1Tick);
 
+    // As wide as its buttons, or wider where its caption needs it beside the window
+    // manager's buttons; the buttons fill that width.
+    setFixedWidth(TwipsToPixelsX(kButtonWidthTwips));
+    frame::FitCaption(this);
+
     // Load: at the right edge of the screen, 600 twips below the top of the main window's client
     // area. Measured from the screen's top it would lie on the menu bar and hide the buttons that
     // a maximised vector window puts at the bar's right end. The main window's menu bar and
@@ -86,8 +92,8 @@ void ToolBox::RebuildToolBox()
     buttons_.clear();
     const ProgramState& s = state();
     const int count = std::clamp<int>(s.ToolBoxCommandCount, 0, static_cast<int>(s.ToolBoxCommands.size()));
-    // The client area is exactly the buttons: 1600 twips wide, 360 twips per button.
-    const int w = TwipsToPixelsX(kButtonWidthTwips);
+    // The client area is exactly the buttons: as wide as the palette, 360 twips per button.
+    const int w = width();
     const int h = TwipsToPixelsY(kButtonHeightTwips);
     for (int i = 1; i <= count; ++i) {
         auto* b = new QPushButton(s.ToolBoxCommands[i - 1], this);
@@ -99,7 +105,7 @@ void ToolBox::RebuildToolBox()
         frame::ShowControl(b);
         buttons_ << b;
     }
-    setFixedSize(w, count * h);
+    setFixedHeight(count * h);
     LoadedButtonCount = static_cast<int16_t>(count);
     RebuildingToolBox = false;
 }
@@ -108,14 +114,6 @@ void ToolBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (!RebuildingToolBox && height() != LoadedButtonCount * TwipsToPixelsY(kButtonHeightTwips)) RebuildToolBox();
-}
-
-void ToolBox::showEvent(QShowEvent* event)
-{
-    // A palette has no minimise or maximise button; told it is a toolbar, the window
-    // manager leaves them out and the caption gets their room.
-    frame::platform::DeclareBoxWindow(this);
-    QWidget::showEvent(event);
 }
 
 void ToolBox::timer1Tick()

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace arrowlab;
 using arrowlab::testing::ShellFixture;
 
@@ -70,9 +72,12 @@ private slots:
         QCOMPARE(captions(*box), s.ToolBoxCommands);
         const int h = frame::platform::TwipsToPixelsY(360);
         QCOMPARE(box->height(), 4 * h);
-        QCOMPARE(box->width(), frame::platform::TwipsToPixelsX(1600));
+        // 1600 twips wide, or as wide as its caption needs beside the window manager's
+        // buttons; the buttons fill the width.
+        QCOMPARE(box->width(), std::max(frame::platform::TwipsToPixelsX(1600),
+                                        frame::platform::CaptionWidthPixels(box->windowTitle())));
         for (int i = 1; i <= 4; ++i) {
-            QCOMPARE(box->button(i)->y(), (i - 1) * h);
+            QCOMPARE(box->button(i)->geometry(), QRect(0, (i - 1) * h, box->width(), h));
             QVERIFY(box->button(i)->isEnabled());
         }
 

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QList>
+#include <QMetaObject>
 #include <QScreen>
 #include <QString>
 #include <QTimer>
@@ -77,29 +79,68 @@ QWidget* SetOwner(QWidget* window, QWidget* owner)
     return previous;
 }
 
-void DeclareBoxWindow(QWidget* window)
+namespace {
+
+// Watches a box and the windows it belongs to, so that a box the program waits for is not
+// left minimised while they are not: nobody could see or answer it then.
+class WaitingBoxGuard final : public QObject {
+public:
+    explicit WaitingBoxGuard(QWidget* box) : QObject(box), box_(box) {}
+
+    // Follows the box's present native window and its owners; called at every declaration.
+    void watch()
+    {
+        for (const QMetaObject::Connection& c : connections_) disconnect(c);
+        connections_.clear();
+        // Queued: the widget learns of its new state only after the window's signal.
+        for (QWindow* w = box_->windowHandle(); w; w = w->transientParent())
+            connections_ << connect(w, &QWindow::windowStateChanged, this, &WaitingBoxGuard::check, Qt::QueuedConnection);
+    }
+
+private:
+    void check()
+    {
+        QWindow* window = box_->windowHandle();
+        if (!window || !box_->isVisible() || !box_->isModal() || !(window->windowStates() & Qt::WindowMinimized)) return;
+        // Minimised with an owner (some window managers take the owners along): it comes
+        // back when they do.
+        for (QWindow* w = window->transientParent(); w; w = w->transientParent())
+            if (w->windowStates() & Qt::WindowMinimized) return;
+        box_->setWindowState(box_->windowState() & ~Qt::WindowMinimized);
+        box_->show();
+        BringToFront(box_);
+    }
+
+    QWidget* box_;
+    QList<QMetaObject::Connection> connections_;
+};
+
+}  // namespace
+
+void DeclareBoxWindow(QWidget* window, QWidget* owner)
 {
     if (!window || !window->windowHandle()) return;
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    // openbox offers minimise to every dialog and maximise to every dialog it can resize;
-    // it withholds both only from torn-off toolbars. The window type list therefore starts
-    // with that type; the dialog type Qt puts behind it and the transient owner keep it a
-    // box that stays above its owner and goes with it. Qt writes the type only when the
-    // attribute changes and only to a native window that exists, so it is set afresh.
-    window->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
-    window->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
+    QWindow* handle = window->windowHandle();
+    if (!window->parentWidget() && owner && owner != window && owner->windowHandle())
+        handle->setTransientParent(owner->windowHandle());
+    WaitingBoxGuard* guard = nullptr;
+    for (QObject* child : window->children())
+        if (auto* g = dynamic_cast<WaitingBoxGuard*>(child)) guard = g;
+    if (!guard) guard = new WaitingBoxGuard(window);
+    guard->watch();
 }
 
 int CaptionWidthPixels(const QString& caption)
 {
     // Window managers write captions in a bold face of about the size of the program's
     // text; beside the caption sit the window's icon and up to three buttons, each about
-    // as wide as the title bar is high, and the frame's margins.
+    // as wide as the title bar is high, the spaces between them and around the caption, and
+    // the frame's margins. Narrower, a window manager shortens the caption ("To... ox").
     QFont font = QApplication::font();
     font.setBold(true);
     const QFontMetrics metrics(font);
     const int bar = metrics.height() + 8;
-    return metrics.horizontalAdvance(caption) + 4 * bar + 16;
+    return metrics.horizontalAdvance(caption) + 4 * bar + 40;
 }
 
 namespace {

@@ -41,11 +41,15 @@ void BringToFront(QWidget* window);
 // previous owner, to be given back later.
 QWidget* SetOwner(QWidget* window, QWidget* owner);
 
-// Tells the window manager that the window is a box, dialog or palette that belongs to its owner
-// and is never minimised or maximised on its own (it goes with its owner). Call it once
-// the window's native window exists and before it is mapped, from its show event; a
-// window shown again after its native window was rebuilt needs the call again.
-void DeclareBoxWindow(QWidget* window);
+// Tells the window manager that the window is a box of its owner: transient for the owner's
+// window (the parent's, or the owner given for a window without a parent), of the type Qt
+// gives it by its flags (a dialog, or a palette for a tool window). A box its program waits
+// for (a modal one) is never hidden alone: minimised while its owner is not (a pager's
+// request, a window manager's button), it comes back at once, in front; minimised with its
+// owner, it comes back in front when the owner does. Call it once the window's native window
+// exists and before it is mapped, from its show event; a window shown again after its native
+// window was rebuilt needs the call again.
+void DeclareBoxWindow(QWidget* window, QWidget* owner = nullptr);
 
 // The outer width a window needs for its caption to show whole beside the window
 // manager's icon and buttons.

@@ -78,6 +78,12 @@ QString TestDesktop::ManagerName(Manager manager)
     return {};
 }
 
+void TestDesktop::AddManagerRows()
+{
+    QTest::addColumn<Manager>("manager");
+    for (const Manager m : Managers()) QTest::newRow(qPrintable(ManagerName(m))) << m;
+}
+
 namespace {
 
 // What a process wrote on its error output, for a failure message.
@@ -249,9 +255,18 @@ QString TestDesktop::tool(const QString& program, const QStringList& arguments, 
 
 QList<qulonglong> TestDesktop::windowsNamed(const QString& titlePattern) const
 {
+    return search(QStringLiteral("--name"), titlePattern);
+}
+
+QList<qulonglong> TestDesktop::windowsOfClass(const QString& classPattern) const
+{
+    return search(QStringLiteral("--class"), classPattern);
+}
+
+QList<qulonglong> TestDesktop::search(const QString& by, const QString& pattern) const
+{
     QList<qulonglong> ids;
-    const QString out = tool(QStringLiteral("xdotool"),
-                             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern});
+    const QString out = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), by, pattern});
     for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         bool ok = false;
         const qulonglong id = line.trimmed().toULongLong(&ok);
@@ -317,16 +332,56 @@ QRect TestDesktop::geometry(qulonglong id) const
     return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
 }
 
-QRect TestDesktop::frameGeometry(qulonglong id) const
+QStringList TestDesktop::windowTypes(qulonglong id) const
 {
-    QRect r = geometry(id);
+    // "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG, _NET_WM_WINDOW_TYPE_NORMAL"
+    const QString out = property(id, QStringLiteral("_NET_WM_WINDOW_TYPE"));
+    const qsizetype equals = out.indexOf(QLatin1Char('='));
+    if (equals < 0) return {};
+    QStringList types = out.mid(equals + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString& t : types) t = t.trimmed();
+    return types;
+}
+
+qulonglong TestDesktop::transientFor(qulonglong id) const
+{
+    // "WM_TRANSIENT_FOR(WINDOW): window id # 0x400007"
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("# (0x[0-9a-fA-F]+)")).match(property(id, QStringLiteral("WM_TRANSIENT_FOR")));
+    return m.hasMatch() ? m.captured(1).toULongLong(nullptr, 16) : 0;
+}
+
+QMargins TestDesktop::frameExtents(qulonglong id) const
+{
     // left, right, top, bottom as the manager publishes them
     const QString extents = property(id, QStringLiteral("_NET_FRAME_EXTENTS"));
     const QRegularExpression re(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
     const QRegularExpressionMatch m = re.match(extents);
-    if (m.hasMatch())
-        r.adjust(-m.captured(1).toInt(), -m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt());
-    return r;
+    if (!m.hasMatch()) return {};
+    return QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt());
+}
+
+QRect TestDesktop::frameGeometry(qulonglong id) const { return geometry(id).marginsAdded(frameExtents(id)); }
+
+bool TestDesktop::isShown(qulonglong id) const
+{
+    const QString info = tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(id)});
+    return info.contains(QLatin1String("Map State: IsViewable")) && !isMinimized(id);
+}
+
+bool TestDesktop::isMinimized(qulonglong id) const
+{
+    return property(id, QStringLiteral("WM_STATE")).contains(QLatin1String("Iconic"));
+}
+
+void TestDesktop::minimize(qulonglong id) const
+{
+    tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(id)});
+}
+
+void TestDesktop::activate(qulonglong id) const
+{
+    tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(id)});
 }
 
 QRect TestDesktop::workArea() const
@@ -392,6 +447,26 @@ void TestDesktop::click(QPoint root, int button) const
 {
     moveMouse(root);
     tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
+}
+
+void TestDesktop::drag(QPoint from, QPoint to) const
+{
+    moveMouse(from);
+    tool(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
+    // Window managers start a move once the pointer has gone a few pixels with the button
+    // held, and follow it motion by motion.
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i) moveMouse(from + (to - from) * i / steps);
+    tool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+bool TestDesktop::moveByTitleBar(qulonglong id, QPoint by) const
+{
+    const QRect before = geometry(id);
+    const QRect frame = frameGeometry(id);
+    const QPoint grip(frame.center().x(), frame.top() + frameExtents(id).top() / 2);
+    drag(grip, grip + by);
+    return WaitUntil([&] { return geometry(id).topLeft() == before.topLeft() + by; }, 5000);
 }
 
 }  // namespace frame::testing

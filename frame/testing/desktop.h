@@ -5,6 +5,8 @@
 // Everything ends with the object.
 
 #include <QImage>
+#include <QMargins>
+#include <QMetaType>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -59,6 +61,8 @@ public:
     // The window managers a test of window-manager behaviour runs under, one row each.
     static QList<Manager> Managers() { return {Manager::Openbox, Manager::Metacity, Manager::Xfwm4}; }
     static QString ManagerName(Manager manager);
+    // For a Qt Test _data() function: a column "manager" with one row per manager, named by it.
+    static void AddManagerRows();
 
     explicit TestDesktop(Manager manager = Manager::Openbox, QSize screen = QSize(1280, 1024));
     ~TestDesktop();
@@ -87,6 +91,9 @@ public:
     // Window ids (decimal, as xdotool gives them) of the visible windows whose title
     // matches the regular expression, and of the active window (0 when none).
     QList<qulonglong> windowsNamed(const QString& titlePattern) const;
+    // The visible windows of a program by its window class ("^raybench$"): its splash and
+    // popups too, which have no title.
+    QList<qulonglong> windowsOfClass(const QString& classPattern) const;
     qulonglong activeWindow() const;
     // The managed windows from the bottom to the top, as the window manager stacks them.
     QList<qulonglong> stackingOrder() const;
@@ -98,11 +105,27 @@ public:
 
     // xprop's text of one property of a window ("" when missing), e.g. "_NET_WM_ALLOWED_ACTIONS".
     QString property(qulonglong id, const QString& name) const;
-    // The window's frame-less geometry in root coordinates, from xdotool.
+    // The window's types as it declares them (_NET_WM_WINDOW_TYPE), first the one a window
+    // manager reads: "_NET_WM_WINDOW_TYPE_DIALOG", ...
+    QStringList windowTypes(qulonglong id) const;
+    // The window it is transient for (WM_TRANSIENT_FOR); 0 when none.
+    qulonglong transientFor(qulonglong id) const;
+    // The window's frame-less geometry in root coordinates, from xwininfo.
     QRect geometry(qulonglong id) const;
-    // The top-level frame that the window manager put around the client (the client itself
-    // when it has none): its geometry in root coordinates.
+    // The widths of the frame that the window manager put around the client (its title bar
+    // on top), as it publishes them (_NET_FRAME_EXTENTS); none when it gives it no frame.
+    QMargins frameExtents(qulonglong id) const;
+    // The top-level frame around the client (the client itself when it has none): its
+    // geometry in root coordinates.
     QRect frameGeometry(qulonglong id) const;
+    // Mapped and not minimised: on the screen, unless another window covers it.
+    bool isShown(qulonglong id) const;
+    // Minimised by the window manager (iconic).
+    bool isMinimized(qulonglong id) const;
+    // Asks for the window to be minimised, as a pager does (a WM_CHANGE_STATE message), or
+    // to be brought back and made the active window (_NET_ACTIVE_WINDOW).
+    void minimize(qulonglong id) const;
+    void activate(qulonglong id) const;
 
     // The screen's usable area as the window manager publishes it (_NET_WORKAREA of the
     // current desktop); the whole screen without a manager.
@@ -123,8 +146,15 @@ public:
     void type(const QString& text) const;
     void moveMouse(QPoint root) const;
     void click(QPoint root, int button = 1) const;
+    // Presses the first button at one place, moves the pointer to another in a few steps
+    // and lets go there, as a user drags a window by its title bar.
+    void drag(QPoint from, QPoint to) const;
+    // Drags the window by the middle of its title bar, as a user moves it; true once it has
+    // gone along by that much.
+    bool moveByTitleBar(qulonglong id, QPoint by) const;
 
 private:
+    QList<qulonglong> search(const QString& by, const QString& pattern) const;
     bool startServer();
     bool startManager();
     void stopServer();
@@ -143,3 +173,5 @@ private:
 };
 
 }  // namespace frame::testing
+
+Q_DECLARE_METATYPE(frame::testing::TestDesktop::Manager)

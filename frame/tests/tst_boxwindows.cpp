@@ -1,6 +1,7 @@
 // The windows of the frame's boxes and dialogs: dialogs of the window that waits for them,
 // of a fixed size, without minimise or maximise buttons, a close button only where the box
-// can be cancelled, wide enough for their caption; the input box selects its default.
+// can be cancelled, wide enough for their caption, never left minimised while the window
+// that waits for them shows; the input box selects its default.
 
 #include "appinfo.h"
 #include "colordialog.h"
@@ -294,6 +295,36 @@ private slots:
         MsgBox(QStringLiteral("Your time is up!!"), vbInformation, QStringLiteral("Raybench"));
         QVERIFY(opened);
         QCOMPARE(owner, main_.data());
+    }
+
+    // A box the program waits for is never left minimised while its owner shows: minimised
+    // alone it comes back at once; minimised with its owner, it comes back with it.
+    void waitingBoxIsNeverHiddenAlone_data()
+    {
+        QTest::addColumn<bool>("withOwner");
+        QTest::newRow("alone") << false;
+        QTest::newRow("with its owner") << true;
+    }
+    void waitingBoxIsNeverHiddenAlone()
+    {
+        QFETCH(bool, withOwner);
+        bool opened = false;
+        bool minimisedWhileOwnerWas = false;
+        bool back = false;
+        whileOpen(
+            [&](QDialog* d) {
+                if (withOwner) main_->showMinimized();
+                d->showMinimized();
+                QTest::qWait(200);
+                minimisedWhileOwnerWas = withOwner && d->isMinimized();
+                if (withOwner) main_->showNormal();
+                back = QTest::qWaitFor([d] { return !d->isMinimized() && d->isVisible(); }, 2000);
+            },
+            &opened);
+        MsgBox(QStringLiteral("Your time is up!!"), vbInformation, QStringLiteral("Raybench"));
+        QVERIFY(opened);
+        QCOMPARE(minimisedWhileOwnerWas, withOwner);
+        QVERIFY(back);
     }
 
     void inputBoxSelectsItsDefault()

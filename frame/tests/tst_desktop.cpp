@@ -10,8 +10,6 @@
 
 using frame::testing::TestDesktop;
 
-Q_DECLARE_METATYPE(frame::testing::TestDesktop::Manager)
-
 namespace {
 
 // The processes whose environment names the desktop's own runtime folder: what was started

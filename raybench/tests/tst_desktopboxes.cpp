@@ -1,40 +1,47 @@
-// Real processes on a desktop of their own with openbox: raybench's message boxes, input
-// boxes and dialogs are dialogs of the main window that the window manager offers no
-// minimise or maximise and cannot resize, and what is typed into an input box replaces
-// its default. Driven by real keys and clicks through xdotool.
+// Real processes on desktops of their own, under each window manager of the set: raybench's
+// message boxes, input boxes and dialogs are fixed-size modal dialogs of the main window with
+// a title bar that shows their caption, a user moves them by it, they have the keyboard when
+// they open, and what is typed into an input box replaces its default. A box the program
+// waits for is never hidden alone. Driven by real keys and clicks through xdotool.
 
 #include "desktopfixture.h"
 #include "inifile.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
 
 using frame::testing::TestDesktop;
+using frame::testing::WaitUntil;
 
 namespace {
 
-// What the window manager and the program say about a box, as problems found ("" = none).
+// What the window manager and the program say against the window being a titled, fixed-size
+// modal dialog of its owner that a user can move ("" = nothing).
 QString boxProblems(const TestDesktop& desk, qulonglong box, qulonglong owner)
 {
     QStringList problems;
+    const QStringList types = desk.windowTypes(box);
+    if (types.value(0) != QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")) problems << QStringLiteral("declared ") + types.join(QLatin1Char(' '));
+    if (!desk.property(box, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("_NET_WM_STATE_MODAL")))
+        problems << QStringLiteral("not modal");
+    if (desk.transientFor(box) != owner) problems << QStringLiteral("not a dialog of the main window");
+    // A title bar: a frame higher on top than at its sides.
+    const QMargins frame = desk.frameExtents(box);
+    if (frame.top() < 10 || frame.top() <= frame.left()) problems << QStringLiteral("no title bar: frame %1,%2,%3,%4").arg(frame.left()).arg(frame.top()).arg(frame.right()).arg(frame.bottom());
     const QString actions = desk.property(box, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
-    if (!actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) problems << QStringLiteral("no actions: ") + actions;
-    for (const char* offered : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
-                                "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_FULLSCREEN"}) {
+    if (!actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) problems << QStringLiteral("cannot be moved: ") + actions;
+    // A fixed size: nothing to maximise or resize. (Some managers offer minimise to every
+    // dialog; the program makes that harmless.)
+    for (const char* offered : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}) {
         if (actions.contains(QLatin1String(offered))) problems << QStringLiteral("offers ") + QLatin1String(offered);
     }
     const QString hints = desk.property(box, QStringLiteral("WM_NORMAL_HINTS"));
-    const QRegularExpression minimum(QStringLiteral("minimum size: (\\d+) by (\\d+)"));
-    const QRegularExpression maximum(QStringLiteral("maximum size: (\\d+) by (\\d+)"));
-    const QRegularExpressionMatch lo = minimum.match(hints);
-    const QRegularExpressionMatch hi = maximum.match(hints);
+    const QRegularExpressionMatch lo = QRegularExpression(QStringLiteral("minimum size: (\\d+) by (\\d+)")).match(hints);
+    const QRegularExpressionMatch hi = QRegularExpression(QStringLiteral("maximum size: (\\d+) by (\\d+)")).match(hints);
     if (!lo.hasMatch() || !hi.hasMatch() || lo.captured(1) != hi.captured(1) || lo.captured(2) != hi.captured(2))
         problems << QStringLiteral("not of a fixed size: ") + hints.simplified();
-    const QString transient = desk.property(box, QStringLiteral("WM_TRANSIENT_FOR"));
-    const QRegularExpressionMatch of = QRegularExpression(QStringLiteral("# (0x[0-9a-f]+)")).match(transient);
-    if (!of.hasMatch() || of.captured(1).toULongLong(nullptr, 16) != owner)
-        problems << QStringLiteral("not a dialog of the main window: ") + transient;
     return problems.join(QStringLiteral("; "));
 }
 
@@ -47,7 +54,7 @@ public:
     {
         const QRegularExpression re(title);
         qulonglong box = 0;
-        frame::testing::WaitUntil(
+        WaitUntil(
             [&] {
                 const qulonglong active = desktop_.activeWindow();
                 box = active != main && re.match(desktop_.windowTitle(active)).hasMatch() ? active : 0;
@@ -59,15 +66,13 @@ public:
 
     bool waitUntilGone(qulonglong box, int timeoutMs = 10000) const
     {
-        return frame::testing::WaitUntil([&] { return !desktop_.windowsNamed(QStringLiteral(".*")).contains(box); }, timeoutMs);
+        return WaitUntil([&] { return !desktop_.windowsNamed(QStringLiteral(".*")).contains(box); }, timeoutMs);
     }
 
-    // The Experimenter with a triangle drawn in it: its index box is open.
+    // In the Experimenter, a triangle drawn: its index box is open.
     qulonglong drawTriangle() const
     {
-        desktop_.key(QStringLiteral("ctrl+e"));
-        QTest::qWait(500);
-        clickTriangle({100, 250}, {300, 120}, {400, 280});
+        if (!clickTriangle({100, 250}, {300, 120}, {400, 280})) return 0;
         return waitForBox(QStringLiteral("^Enter index of refraction$"));
     }
 };
@@ -78,70 +83,110 @@ class TestDesktopBoxes : public QObject {
     Q_OBJECT
 
 private slots:
-    void boxesOfferNoMinimiseOrMaximise()
+    void boxesAreTitledDialogsWithTheKeyboard_data() { TestDesktop::AddManagerRows(); }
+    void boxesAreTitledDialogsWithTheKeyboard()
     {
-        TestDesktop desk;
+        QFETCH(TestDesktop::Manager, manager);
+        TestDesktop desk(manager);
         QVERIFY2(desk.ready(), qPrintable(desk.error()));
         Raybench rb(desk);
         QVERIFY(rb.start());
 
-        // A message box: Rotate Object without objects.
-        desk.key(QStringLiteral("ctrl+e"));
-        QTest::qWait(500);
+        // A message box (Rotate Object without objects), active as it opens: Esc answers it.
+        QVERIFY(rb.openExperimenter());
         desk.key(QStringLiteral("ctrl+j"));
         const qulonglong message = rb.waitForBox(QStringLiteral("^Raybench$"));
         QVERIFY(message);
         QCOMPARE(boxProblems(desk, message, rb.main), QString());
-        // Asked to minimise anyway, it stays in front of the window that waits for it.
-        desk.tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(message)});
-        QTest::qWait(300);
-        QVERIFY(desk.windowsNamed(QStringLiteral("^Raybench$")).contains(message));
-        QVERIFY(!desk.property(message, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("HIDDEN")));
-        desk.key(QStringLiteral("Return"));
+        QVERIFY(desk.moveByTitleBar(message, {-60, 40}));
+        desk.key(QStringLiteral("Escape"));
         QVERIFY(rb.waitUntilGone(message));
 
-        // The extended input box, asking for the index of the triangle just drawn.
+        // The extended input box, asking for the index of the triangle just drawn. Without a
+        // control box it closes only through its buttons: the window manager's close
+        // (Alt+F4) leaves it waiting.
         const qulonglong index = rb.drawTriangle();
         QVERIFY(index);
         QCOMPARE(boxProblems(desk, index, rb.main), QString());
-        // Without a control box it closes only through its buttons: the window manager's
-        // close (Alt+F4) leaves it waiting.
+        QVERIFY(desk.moveByTitleBar(index, {-60, 40}));
         desk.key(QStringLiteral("alt+F4"));
-        QTest::qWait(300);
+        QVERIFY(!rb.waitUntilGone(index, 1000));
         QCOMPARE(desk.activeWindow(), index);
         desk.key(QStringLiteral("Return"));
         QVERIFY(rb.waitUntilGone(index));
 
-        const qulonglong rotation = [&] {
-            desk.key(QStringLiteral("ctrl+j"));
-            return rb.waitForBox(QStringLiteral("^Rotation$"));
-        }();
+        // A dialog of raybench's own, closed by its own button, not by the window manager's.
+        desk.key(QStringLiteral("ctrl+j"));
+        const qulonglong rotation = rb.waitForBox(QStringLiteral("^Rotation$"));
         QVERIFY(rotation);
         QCOMPARE(boxProblems(desk, rotation, rb.main), QString());
+        QVERIFY(desk.moveByTitleBar(rotation, {-60, 40}));
         desk.key(QStringLiteral("alt+F4"));
-        QTest::qWait(300);
+        QVERIFY(!rb.waitUntilGone(rotation, 1000));
         QCOMPARE(desk.activeWindow(), rotation);
         desk.key(QStringLiteral("alt+d"));
         QVERIFY(rb.waitUntilGone(rotation));
 
-        const qulonglong options = [&] {
-            desk.key(QStringLiteral("alt+r"));
-            QTest::qWait(300);
-            desk.key(QStringLiteral("o"));
-            return rb.waitForBox(QStringLiteral("^Options\\.\\.\\.$"));
-        }();
+        // The message that the main window, restored by the window manager, must run
+        // maximised: Enter answers it.
+        desk.setMaximized(rb.main, false);
+        const qulonglong restore = rb.waitForBox(QStringLiteral("^Raybench$"));
+        QVERIFY(restore);
+        QCOMPARE(boxProblems(desk, restore, rb.main), QString());
+        QVERIFY(desk.moveByTitleBar(restore, {-60, 40}));
+        desk.key(QStringLiteral("Return"));
+        QVERIFY(rb.waitUntilGone(restore));
+    }
+
+    // A minimise request on a box that the program waits for, or on the main window behind
+    // it (what a pager sends): the box stays on the screen, or the program goes with it; the
+    // program brought back shows the box in front, with the keyboard, and Enter answers it.
+    void waitingBoxIsNeverHiddenAlone_data()
+    {
+        QTest::addColumn<TestDesktop::Manager>("manager");
+        QTest::addColumn<bool>("minimiseTheBox");
+        for (const TestDesktop::Manager m : TestDesktop::Managers()) {
+            const QString name = TestDesktop::ManagerName(m);
+            QTest::newRow(qPrintable(name + QStringLiteral(", the box"))) << m << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(", the main window"))) << m << false;
+        }
+    }
+    void waitingBoxIsNeverHiddenAlone()
+    {
+        QFETCH(TestDesktop::Manager, manager);
+        QFETCH(bool, minimiseTheBox);
+        TestDesktop desk(manager);
+        QVERIFY2(desk.ready(), qPrintable(desk.error()));
+        Raybench rb(desk);
+        QVERIFY(rb.start());
+        QVERIFY(rb.chooseFromMenu(QStringLiteral("alt+r"), QStringLiteral("o")));
+        const qulonglong options = rb.waitForBox(QStringLiteral("^Options\\.\\.\\.$"));
         QVERIFY(options);
-        QCOMPARE(boxProblems(desk, options, rb.main), QString());
-        // Minimising the main window takes the dialog with it; restoring it brings the
-        // dialog back in front.
-        auto iconic = [&desk](qulonglong id) {
-            return desk.property(id, QStringLiteral("WM_STATE")).contains(QLatin1String("Iconic"));
+
+        desk.minimize(minimiseTheBox ? options : rb.main);
+        // Once the window manager has answered: on the screen with its owner, or minimised
+        // with it, and so for a while; never the box hidden while the main window shows.
+        enum class Outcome { None, Stayed, WentWithIt, HiddenAlone };
+        const auto outcome = [&] {
+            const bool box = desk.isShown(options);
+            const bool owner = desk.isShown(rb.main);
+            if (box && owner) return Outcome::Stayed;
+            if (!box && !owner && desk.isMinimized(rb.main)) return Outcome::WentWithIt;
+            return owner ? Outcome::HiddenAlone : Outcome::None;
         };
-        desk.tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(rb.main)});
-        QTRY_VERIFY(iconic(rb.main) && iconic(options));
-        desk.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(rb.main)});
-        QTRY_VERIFY(!iconic(rb.main) && !iconic(options));
-        QTRY_COMPARE(desk.activeWindow(), options);
+        Outcome settled = Outcome::None;
+        QElapsedTimer steady;
+        QVERIFY2(WaitUntil([&] {
+                     const Outcome now = outcome();
+                     if (now != settled) steady.start();
+                     settled = now;
+                     return (now == Outcome::Stayed || now == Outcome::WentWithIt) && steady.elapsed() >= 1500;
+                 }),
+                 settled == Outcome::HiddenAlone ? "the box is hidden alone" : "the minimise did not settle");
+        if (settled == Outcome::WentWithIt) desk.activate(rb.main);
+        QVERIFY(WaitUntil([&] { return desk.isShown(options) && desk.isShown(rb.main) && desk.activeWindow() == options; }));
+        const QList<qulonglong> order = desk.stackingOrder();
+        QVERIFY(order.indexOf(options) > order.indexOf(rb.main));
         desk.key(QStringLiteral("Return"));
         QVERIFY(rb.waitUntilGone(options));
     }
@@ -152,6 +197,7 @@ private slots:
         QVERIFY2(desk.ready(), qPrintable(desk.error()));
         Raybench rb(desk);
         QVERIFY(rb.start());
+        QVERIFY(rb.openExperimenter());
         const qulonglong index = rb.drawTriangle();
         QVERIFY(index);
         desk.type(QStringLiteral("1.5"));

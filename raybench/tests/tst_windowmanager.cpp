@@ -26,23 +26,10 @@ public:
         return ids;
     }
 
-    // Its popups: shown windows of its class that no window manager decorates.
-    QList<qulonglong> popups() const
-    {
-        QList<qulonglong> ids;
-        const QString out = desktop_.tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                      QStringLiteral("--class"), QStringLiteral("^raybench$")});
-        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QString info = desktop_.tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), line.trimmed()});
-            if (info.contains(QLatin1String("Override Redirect State: yes"))) ids << line.trimmed().toULongLong();
-        }
-        return ids;
-    }
-
     // Draws a triangle in the Experimenter with three clicks, its index left at 1.33.
     bool drawTriangle(QPoint a, QPoint b, QPoint c)
     {
-        clickTriangle(a, b, c);
+        if (!clickTriangle(a, b, c)) return false;
         if (!frame::testing::WaitUntil([this] { return !desktop_.windowsNamed(QStringLiteral("^Enter index of refraction$")).isEmpty(); }))
             return false;
         desktop_.key(QStringLiteral("Return"));
@@ -88,30 +75,25 @@ private slots:
         Raybench program(desktop);
         QVERIFY(program.start());
         const int right = desktop.screenSize().width() - 1;
-        desktop.key(QStringLiteral("ctrl+e"));
-        QTest::qWait(500);
-        // Window, Tile Horizontally: the one Experimenter fills the workspace.
-        desktop.key(QStringLiteral("alt+w"));
-        QTest::qWait(300);
-        desktop.key(QStringLiteral("Down"));
+        QVERIFY(program.openExperimenter());
+        // Window, Tile Horizontally: the one Experimenter fills the workspace, and reaches
+        // that far.
+        QVERIFY(program.chooseFromMenu(QStringLiteral("alt+w"), QStringLiteral("Down")));
         desktop.key(QStringLiteral("Return"));
-        QTest::qWait(500);
-        const QImage before = desktop.screenshot();
-        QCOMPARE(before.pixelColor(right - 8, 480), QColor(0, 0, 255));  // the Experimenter reaches that far
+        QVERIFY(frame::testing::WaitUntil([&] { return desktop.screenshot().pixelColor(right - 8, 480) == QColor(0, 0, 255); }));
         QVERIFY(program.drawTriangle({right - 45, 480}, {right - 8, 480}, {right - 18, 530}));
 
         const QPoint pointer(right + 1 - 20, 497);
-        desktop.moveMouse(pointer);
-        QTest::qWait(200);
-        desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("3")});
+        desktop.click(pointer, 3);
         qulonglong menu = 0;
         QVERIFY(frame::testing::WaitUntil([&] {
             const QList<qulonglong> ids = program.popups();
             menu = ids.isEmpty() ? 0 : ids.last();
             return menu != 0;
         }));
-        QTest::qWait(200);
-        const QRect shown = desktop.geometry(menu);
+        // Beside the pointer, on its left, once it is placed.
+        QRect shown;
+        frame::testing::WaitUntil([&] { return (shown = desktop.geometry(menu)).right() == pointer.x() - 1; }, 5000);
         QVERIFY2(!shown.contains(pointer), qPrintable(QStringLiteral("menu %1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
         QCOMPARE(shown.right(), pointer.x() - 1);  // beside it, on its left
         QVERIFY(QRect(QPoint(0, 0), desktop.screenSize()).contains(shown));
@@ -128,18 +110,23 @@ private slots:
         QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
         Raybench program(desktop);
         QVERIFY(program.start());
-        desktop.key(QStringLiteral("ctrl+e"));
-        QTest::qWait(500);
+        QVERIFY(program.openExperimenter());
         QVERIFY(program.drawTriangle({200, 200}, {300, 200}, {250, 260}));
 
         desktop.key(QStringLiteral("F1"));
         const qulonglong help = desktop.waitForWindow(kHelp);
         QVERIFY(help);
-        QTest::qWait(300);
+        // Moved once the window manager has placed it, as a user would.
+        QVERIFY(desktop.waitForActive(kHelp));
+        const QRect first = desktop.frameGeometry(help);
         desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(help), QStringLiteral("640"),
                                                 QStringLiteral("420")});
-        QTest::qWait(300);
+        QVERIFY(frame::testing::WaitUntil([&] { return desktop.frameGeometry(help) != first; }));
         const QRect placed = desktop.frameGeometry(help);
+        // Nothing moves it on its own.
+        const auto movedFrom = [&](const QRect& place) {
+            return frame::testing::WaitUntil([&] { return desktop.frameGeometry(help) != place; }, 1000);
+        };
         auto helpAboveMain = [&] {
             const QList<qulonglong> order = desktop.stackingOrder();
             return order.indexOf(help) > order.indexOf(program.main) && order.indexOf(program.main) >= 0;
@@ -161,8 +148,7 @@ private slots:
             QVERIFY(desktop.waitForActive(QString::fromLatin1(d.title)));
             desktop.key(QStringLiteral("alt+h"));
             QVERIFY(desktop.waitForActive(kHelp));
-            QTest::qWait(300);
-            QCOMPARE(desktop.frameGeometry(help), placed);
+            QVERIFY(!movedFrom(placed));
             QVERIFY(!desktop.frameGeometry(help).intersects(desktop.frameGeometry(dialog)));
             // Back to the dialog, as the user clicks it, and closed with its button.
             desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(dialog)});
@@ -171,8 +157,8 @@ private slots:
             QVERIFY(frame::testing::WaitUntil([&] { return desktop.windowsNamed(QString::fromLatin1(d.title)).isEmpty(); }));
         }
         desktop.click({100, 300});
-        QTest::qWait(300);
-        QCOMPARE(desktop.frameGeometry(help), placed);
+        QVERIFY(frame::testing::WaitUntil([&] { return desktop.activeWindow() == program.main; }));
+        QVERIFY(!movedFrom(placed));
         QVERIFY(helpAboveMain());
     }
 };
