@@ -51,6 +51,8 @@ private slots:
             << screen << decorated << screen << QRect(160, 128, 960, 768);
         QTest::newRow("the maximised geometry and frame, as told at first")
             << QRect(0, 19, 1280, 1005) << QMargins(0, 19, 0, 0) << screen << QRect(160, 128, 960, 768);
+        QTest::newRow("the maximised client inside its frame, as a restore may give it back")
+            << QRect(5, 42, 1270, 977) << QMargins(5, 42, 5, 5) << screen << QRect(160, 128, 960, 768);
         QTest::newRow("no window manager: no frame") << screen << QMargins() << screen << QRect(160, 128, 960, 768);
         QTest::newRow("wider than the screen") << QRect(-20, 40, 1400, 500) << decorated << screen
                                                << QRect(160, 128, 960, 768);

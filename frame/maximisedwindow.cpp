@@ -1,0 +1,141 @@
+#include "maximisedwindow.h"
+
+#include "restoredwindow.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
+
+namespace frame {
+
+namespace {
+
+constexpr Qt::WindowStates NotNormal = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+
+QMargins frameOf(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+}  // namespace
+
+MaximisedMainWindow::MaximisedMainWindow(QWidget* window, std::function<bool()> userRestored)
+    : QObject(window), window_(window), userRestored_(std::move(userRestored))
+{
+    if (window) window->installEventFilter(this);
+}
+
+void MaximisedMainWindow::Maximise()
+{
+    QWidget* w = window_;
+    if (!w) return;
+    const Qt::WindowStates was = w->windowState();
+    if (!(was & Qt::WindowMaximized)) {
+        // Until the window system tells the maximised window, its events (the normal
+        // geometry given here, a restore still on its way) are this change's own.
+        pending_ = Pending::Maximised;
+        if (QScreen* screen = w->screen()) {
+            normal_ = RestoredGeometry(w->geometry(), frameOf(w), screen->availableGeometry());
+            if (normal_ != w->geometry()) w->setGeometry(normal_);
+        }
+        normal_ = w->geometry();
+    }
+    w->setWindowState((was & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+void MaximisedMainWindow::keepNormal(const QRect& from)
+{
+    // The window manager tells the new state before or after it gives the restored
+    // geometry and frame: the window is fitted on each of them until one fits.
+    pending_ = Pending::Fitted;
+    from_ = from;
+    fit();
+}
+
+void MaximisedMainWindow::fit()
+{
+    QWidget* w = window_;
+    QScreen* screen = w ? w->screen() : nullptr;
+    if (!screen) {
+        pending_ = Pending::None;
+        return;
+    }
+    const QRect fitted = RestoredGeometry(w->geometry(), frameOf(w), screen->availableGeometry());
+    if (fitted != w->geometry()) {
+        w->setGeometry(fitted);
+        return;
+    }
+    // Fitted, and no longer the geometry it was maximised at: the restore has arrived.
+    if (w->geometry() != from_) pending_ = Pending::None;
+}
+
+void MaximisedMainWindow::takeAreaWithoutManager()
+{
+    // Shown maximised without a frame round it, the window has no window manager to give
+    // it the usable area: it takes it itself.
+    QWidget* w = window_;
+    if (!w || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if ((w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) != Qt::WindowMaximized) return;
+    QScreen* screen = w->screen();
+    if (!screen || !frameOf(w).isNull() || w->geometry() == screen->availableGeometry()) return;
+    w->setGeometry(screen->availableGeometry());
+}
+
+bool MaximisedMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    QWidget* w = window_;
+    if (!w) return false;
+    if (watched != w) {
+        if (watched == w->windowHandle() && event->type() == QEvent::Expose) takeAreaWithoutManager();
+        return false;
+    }
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show) {
+        if (QWindow* handle = w->windowHandle()) handle->installEventFilter(this);
+        return false;
+    }
+    if (type != QEvent::WindowStateChange && type != QEvent::Resize && type != QEvent::Move) return false;
+    // The question's own events: the window it covers may move and repaint under it.
+    if (asking_) return false;
+
+    const Qt::WindowStates state = w->windowState();
+    // Maximised at a size other than its normal one (which a restore may give it before it
+    // tells the state): the window system has answered a maximise.
+    const bool maximised =
+        (state & (Qt::WindowMaximized | Qt::WindowMinimized)) == Qt::WindowMaximized && w->geometry() != normal_;
+    if (maximised) maximisedAt_ = w->geometry();
+    if (pending_ == Pending::Maximised) {
+        if (maximised) pending_ = Pending::None;
+        return false;
+    }
+    if (pending_ == Pending::Fitted) {
+        if (!(state & NotNormal)) {
+            fit();
+            return false;
+        }
+        pending_ = Pending::None;
+    }
+    if ((state & NotNormal) || !w->isVisible() || type == QEvent::Move) return false;
+
+    const bool restored =
+        type == QEvent::WindowStateChange && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized);
+    if (!userRestored_) {
+        if (restored) keepNormal(maximisedAt_);
+        return false;
+    }
+    asking_ = true;
+    const bool keep = userRestored_();
+    asking_ = false;
+    if (!window_) return false;
+    if (keep)
+        keepNormal(maximisedAt_);
+    else
+        Maximise();
+    return false;
+}
+
+}  // namespace frame
