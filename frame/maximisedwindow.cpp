@@ -29,30 +29,40 @@ MaximisedMainWindow::MaximisedMainWindow(QWidget* window, std::function<bool()> 
     if (window) window->installEventFilter(this);
 }
 
+bool MaximisedMainWindow::screenSized() const
+{
+    // Its frame as wide or as high as the usable area: maximised, or on its way there or back.
+    const QWidget* w = window_;
+    const QScreen* screen = w ? w->screen() : nullptr;
+    if (!screen) return false;
+    const QSize outer = w->geometry().marginsAdded(frameOf(w)).size();
+    const QRect area = screen->availableGeometry();
+    return outer.width() >= area.width() || outer.height() >= area.height();
+}
+
 void MaximisedMainWindow::Maximise()
 {
     QWidget* w = window_;
     if (!w) return;
     const Qt::WindowStates was = w->windowState();
     if (!(was & Qt::WindowMaximized)) {
-        // Until the window system tells the maximised window, its events (the normal
-        // geometry given here, a restore still on its way) are this change's own.
+        // Until the window system shows it maximised, its events (the normal geometry given
+        // here, a restore still on its way) are this change's own.
         pending_ = Pending::Maximised;
         if (QScreen* screen = w->screen()) {
-            normal_ = RestoredGeometry(w->geometry(), frameOf(w), screen->availableGeometry());
-            if (normal_ != w->geometry()) w->setGeometry(normal_);
+            const QRect area = screen->availableGeometry();
+            const QRect normal = RestoredGeometry(w->isVisible() ? w->geometry() : area, frameOf(w), area);
+            if (normal != w->geometry()) w->setGeometry(normal);
         }
-        normal_ = w->geometry();
     }
     w->setWindowState((was & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 }
 
-void MaximisedMainWindow::keepNormal(const QRect& from)
+void MaximisedMainWindow::keepNormal()
 {
     // The window manager tells the new state before or after it gives the restored
     // geometry and frame: the window is fitted on each of them until one fits.
     pending_ = Pending::Fitted;
-    from_ = from;
     fit();
 }
 
@@ -65,12 +75,10 @@ void MaximisedMainWindow::fit()
         return;
     }
     const QRect fitted = RestoredGeometry(w->geometry(), frameOf(w), screen->availableGeometry());
-    if (fitted != w->geometry()) {
+    if (fitted != w->geometry())
         w->setGeometry(fitted);
-        return;
-    }
-    // Fitted, and no longer the geometry it was maximised at: the restore has arrived.
-    if (w->geometry() != from_) pending_ = Pending::None;
+    else
+        pending_ = Pending::None;
 }
 
 void MaximisedMainWindow::takeAreaWithoutManager()
@@ -103,36 +111,36 @@ bool MaximisedMainWindow::eventFilter(QObject* watched, QEvent* event)
     if (asking_) return false;
 
     const Qt::WindowStates state = w->windowState();
-    // Maximised at a size other than its normal one (which a restore may give it before it
-    // tells the state): the window system has answered a maximise.
-    const bool maximised =
-        (state & (Qt::WindowMaximized | Qt::WindowMinimized)) == Qt::WindowMaximized && w->geometry() != normal_;
-    if (maximised) maximisedAt_ = w->geometry();
+    const bool normal = !(state & NotNormal);
     if (pending_ == Pending::Maximised) {
-        if (maximised) pending_ = Pending::None;
+        if ((state & (Qt::WindowMaximized | Qt::WindowMinimized)) == Qt::WindowMaximized && screenSized())
+            pending_ = Pending::None;
         return false;
     }
     if (pending_ == Pending::Fitted) {
-        if (!(state & NotNormal)) {
+        if (normal) {
             fit();
             return false;
         }
         pending_ = Pending::None;
     }
-    if ((state & NotNormal) || !w->isVisible() || type == QEvent::Move) return false;
+    if (!normal || !w->isVisible() || type == QEvent::Move) return false;
 
     const bool restored =
         type == QEvent::WindowStateChange && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized);
     if (!userRestored_) {
-        if (restored) keepNormal(maximisedAt_);
+        if (restored) keepNormal();
         return false;
     }
+    // Some window managers give a window its maximised size before they tell the state:
+    // a normal window of the screen's size is being maximised, not made normal.
+    if (type == QEvent::Resize && screenSized()) return false;
     asking_ = true;
     const bool keep = userRestored_();
     asking_ = false;
     if (!window_) return false;
     if (keep)
-        keepNormal(maximisedAt_);
+        keepNormal();
     else
         Maximise();
     return false;

@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 
 #include <functional>
 
@@ -36,16 +35,14 @@ protected:
 
 private:
     enum class Pending { None, Maximised, Fitted };
-    void keepNormal(const QRect& from);
+    bool screenSized() const;
+    void keepNormal();
     void fit();
     void takeAreaWithoutManager();
 
     QPointer<QWidget> window_;
     std::function<bool()> userRestored_;
     Pending pending_ = Pending::None;
-    QRect normal_;  // the normal geometry given before the maximise request
-    QRect from_;    // the geometry the window had when it was restored
-    QRect maximisedAt_;  // the last geometry seen while maximised
     bool asking_ = false;
 };
 
