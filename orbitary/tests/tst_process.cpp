@@ -15,29 +15,41 @@ class TestProcess : public QObject {
     Q_OBJECT
 
 private slots:
-    // Restored from maximised under a window manager, the main window is a normal window
-    // whose frame, title bar and borders included, lies inside the usable area: its title
-    // bar can be taken to drag it. Maximised and restored again, the same.
+    void restoredWindowLiesOnTheScreen_data()
+    {
+        QTest::addColumn<int>("manager");
+        for (const auto m : frame::testing::TestDesktop::Managers())
+            QTest::newRow(qPrintable(frame::testing::TestDesktop::ManagerName(m))) << int(m);
+    }
+
+    // Restored from maximised under each window manager, the main window is a normal window
+    // smaller than the screen whose frame, title bar and borders included, lies inside the
+    // usable area: its title bar can be taken to drag it. Maximised and restored again, the
+    // same.
     void restoredWindowLiesOnTheScreen()
     {
-        frame::testing::TestDesktop desktop;
+        QFETCH(int, manager);
+        frame::testing::TestDesktop desktop{frame::testing::TestDesktop::Manager(manager)};
         QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
-        QTemporaryDir dir;
-        QVERIFY(frame::testing::CopyStage(QStringLiteral(SET_STAGE_DIR "/orbitary"), dir.path(),
-                                          {QStringLiteral("orbitary"), QStringLiteral("ORBITARY.HLP")}));
-        desktop.start(dir.path() + QStringLiteral("/orbitary"), {}, dir.path());
+        const frame::testing::StagedCopy copy(QStringLiteral("orbitary"), {QStringLiteral("orbitary"), QStringLiteral("ORBITARY.HLP")});
+        QVERIFY(copy.ok());
+        copy.start(desktop);
         const qulonglong id = desktop.waitForWindow(QStringLiteral("^Orbitary$"), 30000);
         QVERIFY(id != 0);
         QTRY_VERIFY_WITH_TIMEOUT(desktop.isMaximized(id), 15000);
         const QRect area = desktop.workArea();
+        const auto smallerInside = [&] {
+            const QRect frame = desktop.frameGeometry(id);
+            return area.contains(frame) && frame.width() < area.width() && frame.height() < area.height();
+        };
         for (int round = 0; round < 2; ++round) {
             desktop.setMaximized(id, false);
-            QTRY_VERIFY_WITH_TIMEOUT(!desktop.isMaximized(id) && area.contains(desktop.frameGeometry(id)), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!desktop.isMaximized(id) && smallerInside(), 10000);
             // Settled there: nothing moves it out again.
             QTest::qWait(500);
             const QRect frame = desktop.frameGeometry(id);
-            QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                                           .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+            QVERIFY2(smallerInside(), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                      .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
             // A frame round the client: the window manager decorates it as a normal window.
             QVERIFY(frame.height() > desktop.geometry(id).height());
             desktop.setMaximized(id, true);
