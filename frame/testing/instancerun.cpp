@@ -38,32 +38,6 @@ QStringList locks(const QString& runtime)
     return out;
 }
 
-// The visible windows of a process, as xdotool finds them by the process id they declare.
-QList<qulonglong> windowsOf(const TestDesktop& desktop, const QProcess& p)
-{
-    QList<qulonglong> ids;
-    const QString out = desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                 QStringLiteral("--pid"), QString::number(p.processId())});
-    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) ids << line.trimmed().toULongLong();
-    return ids;
-}
-
-// A popup menu is on the screen: a visible window that no window manager manages, other
-// than the manager's own (a pixel in the corner).
-bool popupShown(const TestDesktop& desktop)
-{
-    const QString out = desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                 QStringLiteral("--name"), QStringLiteral(".*")});
-    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QString info = desktop.tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), line.trimmed()});
-        static const QRegularExpression width(QStringLiteral("Width:\\s*(\\d+)"));
-        if (info.contains(QLatin1String("Override Redirect State: yes")) && info.contains(QLatin1String("Map State: IsViewable")) &&
-            width.match(info).captured(1).toInt() > 1)
-            return true;
-    }
-    return false;
-}
-
 class Runner {
 public:
     Runner(const StagedProgram& program, TestDesktop& desktop, const QString& folder)
@@ -84,13 +58,7 @@ public:
     {
         const qulonglong window = desktop_.waitForWindow(program_.windowTitle, 20000);
         if (window == 0 || p.state() != QProcess::Running) return 0;
-        const bool splashGone = WaitUntil(
-            [&] {
-                for (const qulonglong id : windowsOf(desktop_, p))
-                    if (desktop_.windowTitle(id).isEmpty()) return false;
-                return true;
-            },
-            20000);
+        const bool splashGone = WaitUntil([&] { return SplashGone(desktop_, p); }, 20000);
         return splashGone && p.state() == QProcess::Running ? window : 0;
     }
 
@@ -112,11 +80,41 @@ private:
 
 }  // namespace
 
+QList<qulonglong> WindowsOfProcess(const TestDesktop& desktop, const QProcess& p)
+{
+    QList<qulonglong> ids;
+    const QString out = desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                 QStringLiteral("--pid"), QString::number(p.processId())});
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) ids << line.trimmed().toULongLong();
+    return ids;
+}
+
+bool SplashGone(const TestDesktop& desktop, const QProcess& p)
+{
+    for (const qulonglong id : WindowsOfProcess(desktop, p))
+        if (desktop.windowTitle(id).isEmpty()) return false;
+    return true;
+}
+
+bool PopupShown(const TestDesktop& desktop)
+{
+    const QString out = desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                 QStringLiteral("--name"), QStringLiteral(".*")});
+    static const QRegularExpression width(QStringLiteral("Width:\\s*(\\d+)"));
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString info = desktop.tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), line.trimmed()});
+        if (info.contains(QLatin1String("Override Redirect State: yes")) && info.contains(QLatin1String("Map State: IsViewable")) &&
+            width.match(info).captured(1).toInt() > 1)
+            return true;
+    }
+    return false;
+}
+
 std::function<void(const TestDesktop&)> ExitThroughLastItem(const QString& menuKey)
 {
     return [menuKey](const TestDesktop& d) {
         d.key(menuKey);
-        WaitUntil([&] { return popupShown(d); }, 10000);
+        WaitUntil([&] { return PopupShown(d); }, 10000);
         d.key(QStringLiteral("Up"));  // the menu's last item
         d.key(QStringLiteral("Return"));
     };

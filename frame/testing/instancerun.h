@@ -66,6 +66,14 @@ struct InstanceRun {
 
 InstanceRun RunInstances(const StagedProgram& program);
 
+// The visible windows of a process (by the process id they declare).
+QList<qulonglong> WindowsOfProcess(const TestDesktop& desktop, const QProcess& p);
+// The program's splash, its one window without a title, is no longer shown.
+bool SplashGone(const TestDesktop& desktop, const QProcess& p);
+// A popup menu is on the screen: a visible window that no window manager manages, other
+// than the manager's own (a pixel in the corner).
+bool PopupShown(const TestDesktop& desktop);
+
 // The Exit of a main window whose first menu (opened with menuKey, "alt+r") ends with it.
 std::function<void(const TestDesktop&)> ExitThroughLastItem(const QString& menuKey);
 
