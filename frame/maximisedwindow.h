@@ -27,9 +27,6 @@ public:
     // fullscreen; then it asks to be maximised, de-minimised.
     void Maximise();
 
-    // The window's own change has not been answered by the window system yet.
-    bool Settling() const { return pending_ != Pending::None || asking_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
