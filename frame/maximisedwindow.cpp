@@ -112,6 +112,15 @@ bool MaximisedMainWindow::eventFilter(QObject* watched, QEvent* event)
 
     const Qt::WindowStates state = w->windowState();
     const bool normal = !(state & NotNormal);
+    if (!(state & Qt::WindowMinimized)) {
+        // Coming back from minimised to maximised, the window may pass through the states
+        // the window manager gives it on the way: until it is maximised, they are not the
+        // user's.
+        if (type == QEvent::WindowStateChange && maximisedBeforeMinimised_ &&
+            (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+            pending_ = Pending::Maximised;
+        maximisedBeforeMinimised_ = state & Qt::WindowMaximized;
+    }
     if (pending_ == Pending::Maximised) {
         if ((state & (Qt::WindowMaximized | Qt::WindowMinimized)) == Qt::WindowMaximized && screenSized())
             pending_ = Pending::None;
@@ -133,8 +142,11 @@ bool MaximisedMainWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     // Some window managers give a window its maximised size before they tell the state:
-    // a normal window of the screen's size is being maximised, not made normal.
+    // a normal window of the screen's size is being maximised, not made normal. A window
+    // that is not on the screen (minimised, on its way back) was not made normal by the
+    // user, and a box shown for it would wait unseen.
     if (type == QEvent::Resize && screenSized()) return false;
+    if (!w->windowHandle() || !w->windowHandle()->isExposed()) return false;
     asking_ = true;
     const bool keep = userRestored_();
     asking_ = false;

@@ -41,6 +41,7 @@ private:
     std::function<bool()> userRestored_;
     Pending pending_ = Pending::None;
     bool asking_ = false;
+    bool maximisedBeforeMinimised_ = false;  // maximised the last time it was not minimised
 };
 
 }  // namespace frame

@@ -62,13 +62,11 @@ private slots:
 
         // Back to orbitary: maximised, it covers the lesson.
         desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(main)});
-        QVERIFY(WaitUntil([&] { return desktop.activeWindow() == main; }));
-        QCOMPARE(desktop.stackingOrder().last(), main);
+        QVERIFY(WaitUntil([&] { return desktop.activeWindow() == main && desktop.stackingOrder().value(desktop.stackingOrder().size() - 1) == main; }));
 
         QVERIFY(tutorial());
-        QVERIFY2(WaitUntil([&] { return desktop.activeWindow() == lesson; }, 20000),
+        QVERIFY2(WaitUntil([&] { return desktop.activeWindow() == lesson && desktop.stackingOrder().value(desktop.stackingOrder().size() - 1) == lesson; }, 20000),
                  qPrintable(desktop.windowTitle(desktop.activeWindow())));
-        QCOMPARE(desktop.stackingOrder().last(), lesson);
         // The second player has gone, and it showed nothing of its own.
         QVERIFY(WaitUntil([&] { return processesOf(player) == 1; }, 15000));
         QCOMPARE(desktop.windowsNamed(page).size(), 1);
