@@ -173,11 +173,11 @@ private slots:
                      main.show();
                  })),
                  StartResult::Running);
+        main.showMinimized();
         QWidget other;  // the window the user works in
         other.show();
         other.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &other);
-        main.showMinimized();
         QVERIFY(main.isMinimized());
         QDialog waiting(&main);
         if (box) {
