@@ -193,8 +193,7 @@ private slots:
         later.disconnectFromServer();
         QWidget* const front = box ? static_cast<QWidget*>(&waiting) : &main;
         if (forward) {
-            QTRY_COMPARE(QApplication::activeWindow(), front);
-            QVERIFY(!main.isMinimized());
+            QTRY_VERIFY(QApplication::activeWindow() == front && !main.isMinimized());
         } else {
             QTest::qWait(300);  // bounded: nothing happens
             QVERIFY(main.isMinimized());
