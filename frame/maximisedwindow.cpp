@@ -114,11 +114,13 @@ bool MaximisedMainWindow::eventFilter(QObject* watched, QEvent* event)
     const bool normal = !(state & NotNormal);
     if (!(state & Qt::WindowMinimized)) {
         // Coming back from minimised to maximised, the window may pass through the states
-        // the window manager gives it on the way: until it is maximised, they are not the
-        // user's.
+        // the window manager gives it on the way: until the window system has shown it
+        // maximised again (an event after this one), they are not the user's.
         if (type == QEvent::WindowStateChange && maximisedBeforeMinimised_ &&
-            (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+            (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)) {
             pending_ = Pending::Maximised;
+            return false;
+        }
         maximisedBeforeMinimised_ = state & Qt::WindowMaximized;
     }
     if (pending_ == Pending::Maximised) {
