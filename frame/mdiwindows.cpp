@@ -6,7 +6,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
-#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -125,16 +124,6 @@ void SetMdiChildSize(QMdiSubWindow* window, QSize size)
     else
         window->showMaximized();
     window->setUpdatesEnabled(updates);
-}
-
-void MaximizeMainWindow(QWidget* window)
-{
-    // Without a window manager nobody gives a maximised window the screen's usable area:
-    // the window takes it first, as its normal place. Sized after the maximise request,
-    // the size would reach a window manager as a request to leave the maximised state.
-    if (!(window->windowState() & Qt::WindowMaximized))
-        if (QScreen* s = window->screen()) window->setGeometry(s->availableGeometry());
-    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 }
 
 bool CloseMdiChildren(QMdiArea* area)

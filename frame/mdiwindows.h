@@ -49,10 +49,6 @@ void AddArrangementItems(QMenu* menu, std::initializer_list<MdiArrangementItem> 
 // filling the area; it takes the size when it is restored. A minimised one likewise.
 void SetMdiChildSize(QMdiSubWindow* window, QSize size);
 
-// Maximises a program's main window (restoring it when minimised) and gives it the
-// screen's usable area.
-void MaximizeMainWindow(QWidget* window);
-
 // A child window that may refuse to close, for example by asking the user. Implemented by
 // the widget inside an MDI subwindow.
 class CloseQuery {

@@ -7,8 +7,6 @@
 #include <QMargins>
 #include <QRect>
 
-class QWidget;
-
 namespace frame {
 
 // The client geometry whose frame (the client and the frame's margins round it) lies inside
@@ -18,17 +16,9 @@ namespace frame {
 QRect FitFrameInside(const QRect& client, const QMargins& frame, const QRect& area);
 
 // The client geometry of a window restored from maximised: a window of the size it was
-// maximised from (the area's width or height, or more) leaves no room for a frame and
-// becomes one of three quarters of the area's width and height, centred on it; any other
-// keeps its geometry. Then FitFrameInside.
+// maximised from (its frame as wide or as high as the area, or more) becomes one of three
+// quarters of the area's width and height, centred on it; any other keeps its geometry.
+// Then FitFrameInside. The normal geometry of a maximised main window is made so too.
 QRect RestoredGeometry(const QRect& client, const QMargins& frame, const QRect& area);
-
-// For a main window just restored from maximised, or kept restored: gives the normal (not
-// maximised, minimised or full-screen) window the geometry of RestoredGeometry on its
-// screen's usable area, with the frame margins the window system reports for it (none
-// without a window manager), at once and again when the window system has caught up: a
-// window manager may tell the restore before it sends the restored geometry and frame.
-// Nothing for a window in another state.
-void FitRestoredMainWindow(QWidget* window);
 
 }  // namespace frame

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace frame {
 namespace {
@@ -42,6 +44,22 @@ void UseScrollBarKeys(QScrollBar* bar)
     if (!bar) return;
     bar->setFocusPolicy(Qt::StrongFocus);
     new ScrollBarKeys(bar);
+}
+
+ValueScrollBar::ValueScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
+{
+    UseScrollBarKeys(this);
+}
+
+void ValueScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 }  // namespace frame

@@ -6,10 +6,20 @@
 // maximum, Left and Up one towards the minimum, Page Down and Page Up a large step,
 // Home and End to its ends; each move is the same change as a click on the bar.
 
-class QScrollBar;
+#include <QScrollBar>
 
 namespace frame {
 
 void UseScrollBarKeys(QScrollBar* bar);
+
+// A value scroll bar: the keys above, and a focus frame inside its edge while it has the
+// keyboard, so that Tab is seen to reach it.
+class ValueScrollBar : public QScrollBar {
+public:
+    explicit ValueScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 }  // namespace frame

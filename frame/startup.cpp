@@ -9,6 +9,7 @@
 #include "platform/windows.h"
 #include "popupmenu.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -29,12 +30,28 @@ QString RootFolderRefusal(const QString& appName)
     return appName + QStringLiteral(" cannot be located in the root directory!!");
 }
 
+void BringProgramToFront()
+{
+    const auto unminimise = [](QWidget* window) {
+        if (window && (window->windowState() & Qt::WindowMinimized))
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    };
+    QWidget* main = frameState().MainForm;
+    unminimise(main);
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front) front = main;
+    if (!front || !front->isVisible()) return;
+    unminimise(front);
+    BringToFront(front);
+}
+
 StartResult RunMain(const StartupSteps& steps)
 {
     times = StartupTimes{};
 
-    // 1. One instance per program and folder; a second one leaves without a trace.
-    if (!AcquireSingleInstance(steps.programKey, AppPath())) {
+    // 1. One instance per program and folder; a second one leaves without a trace, once it
+    // has asked the running one to come to the front.
+    if (!AcquireSingleInstance(steps.programKey, AppPath(), BringProgramToFront)) {
         EndProgram(0);
         return StartResult::Ended;
     }

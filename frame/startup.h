@@ -33,6 +33,11 @@ struct StartupTimes {
 };
 StartupTimes LastStartupTimes();
 
+// Brings the program forward as a user looks for it when it is started again: the box that
+// waits for an answer, if one does, else the main window (`MainForm`); de-minimised (a
+// minimised main window first, as the box's owner), raised and made the active window.
+void BringProgramToFront();
+
 // The text of the root-folder refusal.
 QString RootFolderRefusal(const QString& appName);
 

@@ -10,7 +10,6 @@
 #include "platform/process.h"
 #include "platform/windows.h"
 #include "programicon.h"
-#include "restoredwindow.h"
 #include "shell.h"
 #include "shellcommands.h"
 #include "statusbar.h"
@@ -81,7 +80,9 @@ Arrowlab::Arrowlab(QWidget* parent) : QMainWindow(parent)
     // 1.
     setWindowIcon(frame::ProgramIcon());
     frame::SetHelpContext(this, 0);
-    // 2. Maximised over the whole screen, as the window's own change.
+    // 2. Maximised over the whole screen, as the window's own change. Made normal by the
+    // user later, it asks (keepRestored).
+    sizing_ = new frame::MaximisedMainWindow(this, [this] { return keepRestored(); });
     ResizeGuard = true;
     if (QScreen* s = screen()) setGeometry(s->geometry());
     maximizeOwn();
@@ -167,9 +168,20 @@ void Arrowlab::buildWindowList() { windowList_.Rebuild(mnuWindow, mdi_); }
 
 void Arrowlab::Arrange(int arrangement) { frame::ArrangeMdiWindows(mdi_, arrangement); }
 
-void Arrowlab::maximizeOwn()
+void Arrowlab::maximizeOwn() { sizing_->Maximise(); }
+
+bool Arrowlab::keepRestored()
 {
-    frame::MaximizeMainWindow(this);
+    // 1. Made normal by the user: asked whether to keep it so. On No the sizing maximises
+    // it again, and the events of that change, until the window system has answered it,
+    // ask nothing; on Yes it fits the normal window on the screen.
+    if (ResizeGuard) return true;
+    const int answer =
+        frame::MsgBox(QStringLiteral("It is suggested that you run Arrowlab maximized. Are you sure you want to "
+                                     "Restore it?"),
+                      frame::vbYesNo | frame::vbQuestion | frame::vbDefaultButton2 | frame::vbSystemModal,
+                      frame::AppInfo().AppName);
+    return answer != frame::vbNo;
 }
 
 void Arrowlab::changeEvent(QEvent* event)
@@ -192,35 +204,7 @@ void Arrowlab::resizeEvent(QResizeEvent* event)
 
 void Arrowlab::formResize()
 {
-    const Qt::WindowStates st = windowState();
-    // 1. Restored by the user: asked whether to keep it so. The resizes that happen while
-    // the question is open belong to the same change and do not ask again.
-    if (!ResizeGuard && !asking_ && !(st & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-        asking_ = true;
-        const int answer =
-            frame::MsgBox(QStringLiteral("It is suggested that you run Arrowlab maximized. Are you sure you want to "
-                                         "Restore it?"),
-                          frame::vbYesNo | frame::vbQuestion | frame::vbDefaultButton2 | frame::vbSystemModal,
-                          frame::AppInfo().AppName);
-        if (answer == frame::vbNo) {
-            // The restore may still be on its way from the window system: it settles
-            // under the guard, and the window is maximised once more if it undid ours.
-            ResizeGuard = true;
-            maximizeOwn();
-            QCoreApplication::processEvents();
-            if (!isMaximized()) maximizeOwn();
-            ResizeGuard = false;
-        } else {
-            // Kept restored: a normal window whose frame lies on the screen, not one of the
-            // screen's size that it was maximised from. The fit is the window's own change.
-            ResizeGuard = true;
-            frame::FitRestoredMainWindow(this);
-            QCoreApplication::processEvents();
-            ResizeGuard = false;
-        }
-        asking_ = false;
-    }
-    // 2.
+    // 1. is the sizing's (keepRestored). 2.
     if (isVisible()) {
         if (windowState() & Qt::WindowMinimized)
             HideToolBox();

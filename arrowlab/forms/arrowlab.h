@@ -2,6 +2,7 @@
 // arrowlab's main window: the MDI frame holding the vector windows, with its menus and
 // the two-pane status bar along the bottom.
 
+#include "maximisedwindow.h"
 #include "mdiwindows.h"
 
 #include <QMainWindow>
@@ -50,13 +51,14 @@ private:
     void buildMenus();
     void buildWindowList();
     void maximizeOwn();
+    bool keepRestored();
     void formResize();
     void unload();
     void about();
 
     QMdiArea* mdi_ = nullptr;
+    frame::MaximisedMainWindow* sizing_ = nullptr;  // its maximise, and the restore question
     frame::MdiWindowList windowList_;
-    bool asking_ = false;
     QPointer<VectorWindow> activeWindow_;
 };
 

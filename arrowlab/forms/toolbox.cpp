@@ -9,6 +9,7 @@
 #include "state.h"
 #include "twips.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
@@ -56,11 +57,12 @@ ToolBox::ToolBox(QWidget* owner)
 
     // Load: at the right edge of the screen, 600 twips below the top of the main window's client
     // area. Measured from the screen's top it would lie on the menu bar and hide the buttons that
-    // a maximised vector window puts at the bar's right end. The main window's menu bar and
-    // frame settle only once it is on screen, so the palette is placed again after that.
+    // a maximised vector window puts at the bar's right end. The main window's place, menu bar
+    // and frame settle only when the window system has maximised it, so the palette follows
+    // each move and resize of the main window until the user moves it.
     RebuildToolBox();
     placeInClientArea();
-    QTimer::singleShot(0, this, &ToolBox::placeInClientArea);
+    if (owner) owner->installEventFilter(this);
     Timer1->start();
     toolBox = this;
 }
@@ -70,6 +72,15 @@ void ToolBox::placeInClientArea()
     int clientTop = 0;
     if (auto* main = qobject_cast<Arrowlab*>(parentWidget())) clientTop = main->mdiArea()->mapToGlobal(QPoint(0, 0)).y();
     move(frame::platform::ScreenWidthPixels() - frameGeometry().width(), clientTop + TwipsToPixelsY(600));
+    placedAt_ = pos();
+}
+
+bool ToolBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        pos() == placedAt_)
+        placeInClientArea();
+    return QWidget::eventFilter(watched, event);
 }
 
 QPushButton* ToolBox::button(int i) const

@@ -33,12 +33,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void timer1Tick();
     void placeInClientArea();
 
     QList<QPushButton*> buttons_;
+    QPoint placedAt_;  // where it last placed itself; the user may move it elsewhere
 };
 
 // The most buttons an application kind gives the tool box.

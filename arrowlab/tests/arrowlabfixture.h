@@ -14,6 +14,8 @@
 
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
 #include "helpers.h"
 #include "platform/windows.h"
 
@@ -46,6 +48,7 @@ struct ShellFixture {
     frame::testing::RecordingHelpEngine help;
     frame::testing::EndRecorder ends;
     QPointer<Arrowlab> main;
+    bool mainUp = false;  // shown and maximised by the window system
 
     // withMain false leaves the window to the test (for start-up tests).
     explicit ShellFixture(bool withMain = true)
@@ -57,6 +60,10 @@ struct ShellFixture {
         if (withMain) {
             main = new Arrowlab;
             main->show();
+            // Up as a user meets it: maximised once the window system has answered, so that
+            // the places of its windows no longer change.
+            mainUp = QTest::qWaitForWindowExposed(main) &&
+                     QTest::qWaitFor([this] { return main->frameGeometry() == main->screen()->availableGeometry(); });
         }
     }
     ~ShellFixture()

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -213,31 +214,37 @@ private slots:
     void restoreQuestion()
     {
         ShellFixture f;
+        QVERIFY(f.mainUp);
         QVERIFY(f.main->isMaximized());
         QCOMPARE(f.dialogs.messages.size(), 0);
 
-        // No: maximised again, asked once.
+        // No: maximised again, asked once. Restored as a window manager does it, on the
+        // platform window.
         f.dialogs.answers = {frame::vbNo};
-        f.main->showNormal();
-        QCOMPARE(f.dialogs.messages.size(), 1);
+        f.main->windowHandle()->setWindowStates(Qt::WindowNoState);
+        QTRY_COMPARE(f.dialogs.messages.size(), 1);
         const frame::MessageBoxCall& q = f.dialogs.messages[0];
         QCOMPARE(q.prompt, QStringLiteral("It is suggested that you run Arrowlab maximized. Are you sure you want "
                                           "to Restore it?"));
         QCOMPARE(q.style, int(frame::vbYesNo | frame::vbQuestion | frame::vbDefaultButton2 | frame::vbSystemModal));
         QCOMPARE(q.title, QStringLiteral("Arrowlab"));
         QVERIFY(f.main->isMaximized());
+        QTRY_COMPARE(f.main->frameGeometry(), f.main->screen()->availableGeometry());
         QTest::qWait(20);
         QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.main->isMaximized());
 
-        // Yes: stays normal; a later resize of the normal window asks again.
+        // Yes: stays normal, smaller than the screen; a later resize of the normal window
+        // asks again.
         f.dialogs.answers = {frame::vbYes};
-        f.main->showNormal();
-        QVERIFY(!f.main->isMaximized());
-        const auto asked = f.dialogs.messages.size();
-        QVERIFY(asked >= 2);
+        f.main->windowHandle()->setWindowStates(Qt::WindowNoState);
+        QTRY_COMPARE(f.dialogs.messages.size(), 2);
+        QTRY_VERIFY(!f.main->isMaximized() && f.main->width() < f.main->screen()->availableGeometry().width());
+        QTest::qWait(20);
+        QCOMPARE(f.dialogs.messages.size(), 2);
         f.dialogs.answers = {frame::vbYes};
         f.main->resize(640, 480);
-        QCOMPARE(f.dialogs.messages.size(), asked + 1);
+        QCOMPARE(f.dialogs.messages.size(), 3);
     }
 
     void toolBoxFollowsMinimising()

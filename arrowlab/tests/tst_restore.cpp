@@ -1,6 +1,6 @@
-// Real processes: the staged arrowlab under a window manager, restored from maximised and
-// kept restored when it asks: a normal window whose frame lies whole on the screen; and,
-// not kept, maximised again.
+// Real processes: the staged arrowlab under each window manager, restored from maximised
+// and kept restored when it asks (once): a normal window whose frame lies whole on the
+// screen; and, not kept, maximised again.
 
 #include "desktop.h"
 
@@ -12,9 +12,17 @@ class TestRestore : public QObject {
     Q_OBJECT
 
 private slots:
+    void keptRestoredLiesOnTheScreen_data()
+    {
+        QTest::addColumn<int>("manager");
+        for (const auto m : frame::testing::TestDesktop::Managers())
+            QTest::newRow(qPrintable(frame::testing::TestDesktop::ManagerName(m))) << int(m);
+    }
+
     void keptRestoredLiesOnTheScreen()
     {
-        frame::testing::TestDesktop desktop;
+        QFETCH(int, manager);
+        frame::testing::TestDesktop desktop{frame::testing::TestDesktop::Manager(manager)};
         QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
         const frame::testing::StagedCopy copy(QStringLiteral("arrowlab"), {QStringLiteral("arrowlab"), QStringLiteral("ARROWLAB.HLP")});
         QVERIFY(copy.ok());
@@ -41,6 +49,7 @@ private slots:
         const QRect frame = desktop.frameGeometry(id);
         QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
                                                        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QVERIFY(frame.width() < area.width() && frame.height() < area.height());
         QVERIFY(!desktop.isMaximized(id));
         QVERIFY(frame.height() > desktop.geometry(id).height());
 

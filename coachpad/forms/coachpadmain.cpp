@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "platform/windows.h"
 #include "programicon.h"
+#include "startup.h"
 #include "state.h"
 #include "tutor.h"
 #include "tutorial.h"
@@ -105,8 +106,9 @@ void Main(const QStringList& arguments)
     ProgramState& s = state();
     s.CommandLine = JoinCommandLine(arguments);
 
-    // 1. A second instance leaves without a trace.
-    if (!AcquireSingleInstance(QStringLiteral("coachpad"), AppPath())) {
+    // 1. A second instance leaves without a trace, once it has asked the running one to
+    // come to the front: a lesson covered by its caller comes back.
+    if (!AcquireSingleInstance(QStringLiteral("coachpad"), AppPath(), frame::BringProgramToFront)) {
         EndPlayer();
         return;
     }

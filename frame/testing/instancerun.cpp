@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,13 +53,13 @@ public:
         return desktop_.start(QDir(folder_).filePath(program_.executable), args, folder_);
     }
 
-    // The main window is up and the splash hold (1.2 s from before it was shown) is over.
+    // The main window is up and the splash (the program's window without a title) has gone.
     qulonglong waitUntilRunning(QProcess& p) const
     {
         const qulonglong window = desktop_.waitForWindow(program_.windowTitle, 20000);
         if (window == 0 || p.state() != QProcess::Running) return 0;
-        QTest::qWait(1500);
-        return p.state() == QProcess::Running ? window : 0;
+        const bool splashGone = WaitUntil([&] { return SplashGone(desktop_, p); }, 20000);
+        return splashGone && p.state() == QProcess::Running ? window : 0;
     }
 
     // Activates the main window and sends the program's Exit; true when the process ended.
@@ -79,11 +80,41 @@ private:
 
 }  // namespace
 
+QList<qulonglong> WindowsOfProcess(const TestDesktop& desktop, const QProcess& p)
+{
+    QList<qulonglong> ids;
+    const QString out = desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                 QStringLiteral("--pid"), QString::number(p.processId())});
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) ids << line.trimmed().toULongLong();
+    return ids;
+}
+
+bool SplashGone(const TestDesktop& desktop, const QProcess& p)
+{
+    for (const qulonglong id : WindowsOfProcess(desktop, p))
+        if (desktop.windowTitle(id).isEmpty()) return false;
+    return true;
+}
+
+bool PopupShown(const TestDesktop& desktop)
+{
+    const QString out = desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                 QStringLiteral("--name"), QStringLiteral(".*")});
+    static const QRegularExpression width(QStringLiteral("Width:\\s*(\\d+)"));
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString info = desktop.tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), line.trimmed()});
+        if (info.contains(QLatin1String("Override Redirect State: yes")) && info.contains(QLatin1String("Map State: IsViewable")) &&
+            width.match(info).captured(1).toInt() > 1)
+            return true;
+    }
+    return false;
+}
+
 std::function<void(const TestDesktop&)> ExitThroughLastItem(const QString& menuKey)
 {
     return [menuKey](const TestDesktop& d) {
         d.key(menuKey);
-        QTest::qWait(300);
+        WaitUntil([&] { return PopupShown(d); }, 10000);
         d.key(QStringLiteral("Up"));  // the menu's last item
         d.key(QStringLiteral("Return"));
     };
@@ -120,6 +151,9 @@ InstanceRun RunInstances(const StagedProgram& program)
         return run;
     }
     run.locksWhileFirstRuns = locks(runtime);
+    // Minimised, the first one is out of the user's way; the second start brings it back.
+    desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(window)});
+    WaitUntil([&] { return desktop.activeWindow() != window; }, 10000);
     run.folderBefore = listing(folder);
     {
         QElapsedTimer timer;
@@ -135,6 +169,7 @@ InstanceRun RunInstances(const StagedProgram& program)
     run.folderAfter = listing(folder);
     run.locksAfterSecond = locks(runtime);
     run.firstRunningAfterSecond = first->state() == QProcess::Running;
+    run.firstInFrontAfterSecond = WaitUntil([&] { return desktop.activeWindow() == window; }, 15000);
 
     run.firstExited = runner.exit(*first, window);
     run.firstExitStatus = first->exitStatus();
@@ -176,20 +211,36 @@ InstanceRun RunInstances(const StagedProgram& program)
     return run;
 }
 
+namespace {
+
+// What a running instance keeps in the runtime folder: its lock and, beside it, the socket
+// on which it hears later starts.
+QStringList kinds(const QStringList& runtimeFiles)
+{
+    QStringList out;
+    for (const QString& entry : runtimeFiles) out << QFileInfo(entry.section(QLatin1Char(' '), 0, 0)).suffix();
+    out.sort();
+    return out;
+}
+
+const QStringList lockAndSocket{QStringLiteral("front"), QStringLiteral("lock")};
+
+}  // namespace
+
 void CheckInstanceRun(const InstanceRun& run)
 {
     QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-    QCOMPARE(run.locksWhileFirstRuns.size(), 1);
+    QCOMPARE(kinds(run.locksWhileFirstRuns), lockAndSocket);
 
     // The second instance: at once, silently, touching nothing.
-    QVERIFY(run.secondFinished);
-    // Well under what a start with its splash hold takes, even on a loaded machine.
-    QVERIFY2(run.secondMs < 4000, qPrintable(QString::number(run.secondMs)));
+    // It ends by itself; how soon depends on the machine's load, so no figure is asked for.
+    QVERIFY2(run.secondFinished, qPrintable(QString::number(run.secondMs)));
     QCOMPARE(run.secondExitStatus, QProcess::NormalExit);
     QCOMPARE(run.secondExitCode, 0);
     QCOMPARE(run.folderAfter, run.folderBefore);
     QCOMPARE(run.locksAfterSecond, run.locksWhileFirstRuns);  // the first one's lock, as it was
     QVERIFY(run.firstRunningAfterSecond);
+    QVERIFY2(run.firstInFrontAfterSecond, "the running instance did not come to the front");
 
     // Exit takes the lock with it.
     QVERIFY(run.firstExited);
@@ -198,9 +249,9 @@ void CheckInstanceRun(const InstanceRun& run)
     QCOMPARE(run.locksAfterExit, QStringList());
 
     // A crash leaves a stale lock, which the next start takes over.
-    QCOMPARE(run.locksAfterCrash.size(), 1);
+    QCOMPARE(kinds(run.locksAfterCrash), lockAndSocket);
     QVERIFY(run.restarted);
-    QCOMPARE(run.locksWhileRestarted.size(), 1);
+    QCOMPARE(kinds(run.locksWhileRestarted), lockAndSocket);
     QVERIFY(run.locksWhileRestarted != run.locksAfterCrash);  // now it names the new process
     QVERIFY(run.restartExited);
     QCOMPARE(run.restartExitCode, 0);

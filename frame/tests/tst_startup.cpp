@@ -10,12 +10,17 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <csignal>
 
 using namespace frame;
 using namespace frame::testing;
@@ -125,11 +130,101 @@ private slots:
         QVERIFY(QFileInfo(lockPath).fileName().startsWith(QLatin1String("teaching-set-startuptest-")));
         QLockFile other(lockPath);
         QVERIFY(!other.tryLock(0));  // held
+        // Beside it, the socket on which later starts are heard.
+        const QString socket = platform::SingleInstanceSocket(QStringLiteral("startuptest"), folder.path());
+        QCOMPARE(QFileInfo(socket).path(), QFileInfo(lockPath).path());
+        QVERIFY(QFileInfo::exists(socket));
         platform::EndProgram(0);
         QCOMPARE(ends.codes, QList<int>{0});
         QCOMPARE(runtime.files(), QStringList());
+        QVERIFY(!QFileInfo::exists(socket));
         QVERIFY(other.tryLock(0));  // free again
         other.unlock();
+    }
+
+    // A later start's request brings the running program forward: the box that waits, else
+    // the main window, de-minimised and active. Anything else on the socket changes nothing.
+    void laterStartBringsTheProgramForward_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("box");
+        QTest::addColumn<bool>("forward");
+        const QByteArray request = platform::FrontRequest();
+        QTest::newRow("the main window") << request << false << true;
+        QTest::newRow("the box that waits") << request << true << true;
+        QTest::newRow("other bytes") << QByteArray("hello\n") << false << false;
+        QTest::newRow("the request's start only") << request.left(request.size() - 1) << false << false;
+        QTest::newRow("the request and more") << request + "x" << false << false;
+        QTest::newRow("nothing") << QByteArray() << false << false;
+    }
+
+    void laterStartBringsTheProgramForward()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, box);
+        QFETCH(bool, forward);
+        TempRuntimeFolder runtime;
+        TempProgramFolder folder;
+        FakeClock clock;
+        EndRecorder ends;
+        QWidget main;
+        QCOMPARE(RunMain(steps([&] {
+                     frameState().MainForm = &main;
+                     main.show();
+                 })),
+                 StartResult::Running);
+        main.showMinimized();
+        QWidget other;  // the window the user works in
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        QVERIFY(main.isMinimized());
+        QDialog waiting(&main);
+        if (box) {
+            waiting.setWindowModality(Qt::ApplicationModal);
+            waiting.show();
+        }
+
+        QLocalSocket later;
+        later.connectToServer(platform::SingleInstanceSocket(QStringLiteral("startuptest"), folder.path()));
+        QVERIFY(later.waitForConnected(5000));
+        later.write(bytes);
+        QVERIFY(later.waitForBytesWritten(5000) || bytes.isEmpty());
+        later.disconnectFromServer();
+        QWidget* const front = box ? static_cast<QWidget*>(&waiting) : &main;
+        if (forward) {
+            QTRY_VERIFY(QApplication::activeWindow() == front && !main.isMinimized());
+        } else {
+            QTest::qWait(300);  // bounded: nothing happens
+            QVERIFY(main.isMinimized());
+            QCOMPARE(QApplication::activeWindow(), &other);
+        }
+        frameState().MainForm = nullptr;
+        platform::EndProgram(0);
+    }
+
+    // Started with hangups ignored (nohup), the program keeps them ignored; a terminating
+    // signal still ends it and takes its lock with it.
+    void ignoredHangupStaysIgnored()
+    {
+        TempRuntimeFolder runtime;
+        TempProgramFolder folder;
+        FakeClock clock;
+        EndRecorder ends;
+        struct sigaction before {};
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        QCOMPARE(::sigaction(SIGHUP, &ignore, &before), 0);
+        QCOMPARE(RunMain(steps()), StartResult::Running);
+        struct sigaction hangup {};
+        struct sigaction terminate {};
+        ::sigaction(SIGHUP, nullptr, &hangup);
+        ::sigaction(SIGTERM, nullptr, &terminate);
+        ::sigaction(SIGHUP, &before, nullptr);
+        platform::EndProgram(0);
+        QVERIFY(hangup.sa_handler == SIG_IGN);
+        QVERIFY(terminate.sa_handler != SIG_IGN && terminate.sa_handler != SIG_DFL);
     }
 
     void refusedSecondStartKeepsTheFirstsLock()
@@ -145,10 +240,20 @@ private slots:
         QVERIFY(lock.open(QIODevice::ReadOnly));
         const QByteArray held = lock.readAll();
         lock.close();
+        // It listens where later starts ask it to come forward.
+        QLocalServer running;
+        QVERIFY(running.listen(platform::SingleInstanceSocket(QStringLiteral("startuptest"), folder.path())));
         bool initialised = false;
         QCOMPARE(RunMain(steps([&] { initialised = true; })), StartResult::Ended);
         QCOMPARE(ends.codes, QList<int>{0});
         QVERIFY(!initialised);
+        // The refused start asked it, with the request and nothing more.
+        QVERIFY(running.waitForNewConnection(5000));
+        QLocalSocket* asked = running.nextPendingConnection();
+        QByteArray heard;
+        while (asked->state() == QLocalSocket::ConnectedState && asked->waitForReadyRead(2000)) heard += asked->readAll();
+        heard += asked->readAll();
+        QCOMPARE(heard, platform::FrontRequest());
         QVERIFY(lock.open(QIODevice::ReadOnly));
         QCOMPARE(lock.readAll(), held);
         QVERIFY(first.isLocked());

@@ -7,6 +7,7 @@
 #include "platform/helpengine.h"
 #include "platform/process.h"
 #include "platform/windows.h"
+#include "maximisedwindow.h"
 #include "restoredwindow.h"
 
 #include <QApplication>
@@ -16,7 +17,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QWindow>
 #include <QtTest>
 
 using namespace frame;
@@ -51,6 +54,8 @@ private slots:
             << screen << decorated << screen << QRect(160, 128, 960, 768);
         QTest::newRow("the maximised geometry and frame, as told at first")
             << QRect(0, 19, 1280, 1005) << QMargins(0, 19, 0, 0) << screen << QRect(160, 128, 960, 768);
+        QTest::newRow("the maximised client inside its frame, as a restore may give it back")
+            << QRect(5, 42, 1270, 977) << QMargins(5, 42, 5, 5) << screen << QRect(160, 128, 960, 768);
         QTest::newRow("no window manager: no frame") << screen << QMargins() << screen << QRect(160, 128, 960, 768);
         QTest::newRow("wider than the screen") << QRect(-20, 40, 1400, 500) << decorated << screen
                                                << QRect(160, 128, 960, 768);
@@ -67,6 +72,26 @@ private slots:
         const QRect got = RestoredGeometry(client, frame, area);
         QCOMPARE(got, expected);
         QVERIFY(area.contains(got.marginsAdded(frame)));
+    }
+
+    // A main window that maximises itself returns, restored, to three quarters of the usable
+    // area, centred: never to the monitor's size, whatever it had before.
+    void maximisedWindowsNormalGeometry()
+    {
+        QWidget window;
+        window.setGeometry(QRect(QPoint(-4, -4), window.screen()->size() + QSize(8, 8)));
+        auto* sizing = new MaximisedMainWindow(&window);
+        sizing->Maximise();
+        const QRect area = window.screen()->availableGeometry();
+        const QRect normal(area.x() + area.width() / 8, area.y() + area.height() / 8, area.width() * 3 / 4,
+                           area.height() * 3 / 4);
+        QCOMPARE(window.geometry(), normal);
+        QVERIFY(window.isMaximized());
+        window.show();
+        QTRY_COMPARE(window.frameGeometry(), area);
+        window.windowHandle()->setWindowStates(Qt::WindowNoState);  // as a window manager restores it
+        QTRY_VERIFY(!window.isMaximized());
+        QTRY_COMPARE(window.geometry(), normal);
     }
 
     void clientHeightTolerance_data()

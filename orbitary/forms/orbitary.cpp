@@ -11,7 +11,7 @@
 #include "platform/launcher.h"
 #include "platform/process.h"
 #include "programicon.h"
-#include "restoredwindow.h"
+#include "maximisedwindow.h"
 #include "solar.h"
 #include "twips.h"
 
@@ -23,9 +23,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QWindow>
-#include <QWindowStateChangeEvent>
 
 #include <cmath>
 
@@ -64,10 +62,8 @@ Orbitary::Orbitary(QWidget* parent) : QMainWindow(parent)
     // Load: the frame's main window; Help Topics is the one help-engine item shown.
     frame::frameState().MainForm = this;
     frame::ShowControl(mnuHelpTopics);
-    // Maximised; the screen's usable area is its size also where no window manager
-    // maximises it.
-    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
+    // Maximised; restored by the user, a normal window that lies whole on the screen.
+    (new frame::MaximisedMainWindow(this))->Maximise();
 }
 
 Orbitary::~Orbitary()
@@ -329,16 +325,6 @@ bool Orbitary::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void Orbitary::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange) return;
-    // Restored, the window comes back whole on the screen, not at the size it was
-    // maximised from.
-    if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized)
-        frame::FitRestoredMainWindow(this);
 }
 
 void Orbitary::closeEvent(QCloseEvent* event)

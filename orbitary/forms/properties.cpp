@@ -25,8 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QValidator>
@@ -55,25 +53,6 @@ public:
 
 private:
     int limit_;
-};
-
-// The speed bar shows when it has the keyboard, so that Tab is seen to reach it; its keys
-// are those of a scroll bar used as a value control.
-class SpeedBar : public QScrollBar {
-public:
-    using QScrollBar::QScrollBar;
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QScrollBar::paintEvent(event);
-        if (!hasFocus()) return;
-        QStylePainter painter(this);
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(1, 1, -1, -1);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
 };
 
 QLineEdit* makeBox(const char* name, int limit, QWidget* parent)
@@ -216,15 +195,14 @@ QWidget* Properties::buildSpeedTab()
     auto* intro = makeLabel(QStringLiteral("Set the speed at which the date is incremented. (Note that putting the "
                                            "scroll bar on the very right will stop time.)"),
                             page, true);
-    hsbSpeed = new SpeedBar(Qt::Horizontal, page);
+    hsbSpeed = new frame::ValueScrollBar(Qt::Horizontal, page);
     hsbSpeed->setObjectName(QStringLiteral("hsbSpeed"));
     hsbSpeed->setRange(1, SpeedStopped);
     hsbSpeed->setPageStep(10);
     hsbSpeed->setSingleStep(1);
     hsbSpeed->setValue(1);
-    // A tab stop whose arrow keys move the thumb the way they point: Left toward "Fastest"
-    // at its left end, Right toward "Slowest".
-    frame::UseScrollBarKeys(hsbSpeed);
+    // Its arrow keys move the thumb the way they point: Left toward "Fastest" at its left
+    // end, Right toward "Slowest".
 
     auto* ends = new QHBoxLayout;
     ends->addWidget(makeLabel(QStringLiteral("Fastest"), page), 0, Qt::AlignTop);

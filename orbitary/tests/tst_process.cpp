@@ -6,27 +6,34 @@
 #include "desktop.h"
 #include "programwindows.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestProcess : public QObject {
     Q_OBJECT
 
 private slots:
-    // Restored from maximised under a window manager, the main window is a normal window
-    // whose frame, title bar and borders included, lies inside the usable area: its title
-    // bar can be taken to drag it. Maximised and restored again, the same.
+    void restoredWindowLiesOnTheScreen_data()
+    {
+        QTest::addColumn<int>("manager");
+        for (const auto m : frame::testing::TestDesktop::Managers())
+            QTest::newRow(qPrintable(frame::testing::TestDesktop::ManagerName(m))) << int(m);
+    }
+
+    // Restored from maximised under each window manager, the main window is a normal window
+    // smaller than the screen whose frame, title bar and borders included, lies inside the
+    // usable area: its title bar can be taken to drag it. Maximised and restored again, the
+    // same.
     void restoredWindowLiesOnTheScreen()
     {
-        frame::testing::TestDesktop desktop;
+        QFETCH(int, manager);
+        frame::testing::TestDesktop desktop{frame::testing::TestDesktop::Manager(manager)};
         QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
-        QTemporaryDir dir;
-        QVERIFY(frame::testing::CopyStage(QStringLiteral(SET_STAGE_DIR "/orbitary"), dir.path(),
-                                          {QStringLiteral("orbitary"), QStringLiteral("ORBITARY.HLP")}));
-        desktop.start(dir.path() + QStringLiteral("/orbitary"), {}, dir.path());
+        const frame::testing::StagedCopy copy(QStringLiteral("orbitary"), {QStringLiteral("orbitary"), QStringLiteral("ORBITARY.HLP")});
+        QVERIFY(copy.ok());
+        copy.start(desktop);
         // The main window, the splash gone: a title search would also find the splash,
         // which the toolkit names after the program.
         const qulonglong id =
@@ -34,14 +41,18 @@ private slots:
         QVERIFY(id != 0);
         QTRY_VERIFY_WITH_TIMEOUT(desktop.isMaximized(id), 15000);
         const QRect area = desktop.workArea();
+        const auto smallerInside = [&] {
+            const QRect frame = desktop.frameGeometry(id);
+            return area.contains(frame) && frame.width() < area.width() && frame.height() < area.height();
+        };
         for (int round = 0; round < 2; ++round) {
             desktop.setMaximized(id, false);
-            QTRY_VERIFY_WITH_TIMEOUT(!desktop.isMaximized(id) && area.contains(desktop.frameGeometry(id)), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!desktop.isMaximized(id) && smallerInside(), 10000);
             // Settled there: nothing moves it out again.
             QTest::qWait(500);
             const QRect frame = desktop.frameGeometry(id);
-            QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                                           .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+            QVERIFY2(smallerInside(), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                      .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
             // A frame round the client: the window manager decorates it as a normal window.
             QVERIFY(frame.height() > desktop.geometry(id).height());
             desktop.setMaximized(id, true);
@@ -51,25 +62,20 @@ private slots:
 
     void tutorialReachesThePlayer()
     {
-        QTemporaryDir dir;
-        const QString folder = dir.path() + QStringLiteral("/Orbitary Folder; $(touch made) & 'q'");
-        QVERIFY(QDir().mkpath(folder + QStringLiteral("/TUTORIAL")));
-        QVERIFY(frame::testing::CopyStage(QStringLiteral(SET_STAGE_DIR "/orbitary"), folder,
-                                          {QStringLiteral("orbitary"), QStringLiteral("ORBITARY.HLP")}));
-        const QString player = folder + QStringLiteral("/TUTORIAL/coachpad");
-        {
-            QFile f(player);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.part\"\n"
-                    "mv \"$(dirname \"$0\")/args.part\" \"$(dirname \"$0\")/args.txt\"\n");
-            f.close();
-            QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
-        }
+        const frame::testing::StagedCopy copy(QStringLiteral("orbitary"), {QStringLiteral("orbitary"), QStringLiteral("ORBITARY.HLP")},
+                                              QStringLiteral("Orbitary Folder; $(touch made) & 'q'"));
+        QVERIFY(copy.ok());
+        const QString folder = copy.folder();
+        const QString outside = QFileInfo(folder).path();  // where the program is started
+        const QString player = QStringLiteral("TUTORIAL/coachpad");
+        QVERIFY(copy.write(player, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.part\"\n"
+                                   "mv \"$(dirname \"$0\")/args.part\" \"$(dirname \"$0\")/args.txt\"\n"));
+        QVERIFY(QFile::setPermissions(copy.filePath(player), QFile::permissions(copy.filePath(player)) | QFileDevice::ExeOwner));
 
         // An X server of our own on a free display.
         frame::testing::TestDesktop desktop(frame::testing::TestDesktop::Manager::None);
         QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
-        QProcess* orbitary = desktop.start(folder + QStringLiteral("/orbitary"), {}, dir.path());
+        QProcess* orbitary = desktop.start(copy.executable(), {}, outside);
         QVERIFY(orbitary->state() == QProcess::Running);
         // The main window is up and the splash has gone.
         const qulonglong main = frame::testing::WaitForOnlyWindow(desktop, QStringLiteral("orbitary"),
@@ -91,7 +97,7 @@ private slots:
         QCOMPARE(got, QStringList({QStringLiteral("[T]") + folder + QStringLiteral("/TUTORIAL/ORBITARY.TSF[/T]"),
                                    QStringLiteral("[S]1[/S]")}));
         // Nothing of the folder's name was run by a shell.
-        QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/made")));
+        QVERIFY(!QFile::exists(outside + QStringLiteral("/made")));
         QVERIFY(!QFile::exists(folder + QStringLiteral("/made")));
     }
 };

@@ -25,7 +25,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -96,13 +95,13 @@ Raybench::Raybench(QWidget* parent) : QMainWindow(parent)
     // Load.
     // 1.
     setWindowIcon(frame::ProgramIcon());
-    // 2. Maximised from the start.
+    // 2. Maximised from the start; restored by the user, it answers with formResize.
+    sizing_ = new frame::MaximisedMainWindow(this, [this] { return formResize(); });
     ResizeGuard = true;
     hide();
     setWindowState(Qt::WindowNoState);
-    // The screen's usable area is the size of a maximised window, also where no window
-    // manager maximises it.
-    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+    setGeometry(TwipsToPixelsX(-60), TwipsToPixelsY(-60), frame::platform::ScreenWidthPixels() + TwipsToPixelsX(120),
+                frame::platform::ScreenHeightPixels() + TwipsToPixelsY(120));
     keepMaximized();
     ResizeGuard = false;
     // 3. and 5. The status bar lays out its line and frame whenever its width changes.
@@ -230,35 +229,19 @@ void Raybench::applyToolbarSetting()
         frame::HideControl(picToolbar);
 }
 
-void Raybench::keepMaximized()
-{
-    frame::MaximizeMainWindow(this);
-}
+void Raybench::keepMaximized() { sizing_->Maximise(); }
 
-void Raybench::changeEvent(QEvent* event)
+bool Raybench::formResize()
 {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) formResize();
-}
-
-void Raybench::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    formResize();
-}
-
-void Raybench::formResize()
-{
-    if (ResizeGuard) return;
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-    // Restored to its normal size: refused, and maximised again. The guard also keeps the
-    // resizes that happen while the message is open from asking again.
+    // Made normal by the user: refused, and maximised again once this returns. The sizing
+    // keeps the events of the message and of the maximise from asking again.
+    if (ResizeGuard) return true;
     ResizeGuard = true;
     frame::MsgBox(QStringLiteral("Raybench must run maximized!!"), frame::vbInformation | frame::vbSystemModal,
                   QStringLiteral("Raybench"));
     setGeometry(TwipsToPixelsX(-60), TwipsToPixelsY(-60), TwipsToPixelsX(9720), TwipsToPixelsY(7320));
-    keepMaximized();
     ResizeGuard = false;
+    return false;
 }
 
 void Raybench::closeEvent(QCloseEvent* event)

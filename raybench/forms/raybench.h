@@ -2,6 +2,7 @@
 // raybench's main window: the always-maximised MDI frame with its menus, the toolbar
 // strip along the top and the status bar along the bottom.
 
+#include "maximisedwindow.h"
 #include "mdiwindows.h"
 
 #include <QMainWindow>
@@ -55,20 +56,19 @@ public:
     QMenu* mnuGameMenu = nullptr;
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
     void buildWindowList();
     void keepMaximized();
-    void formResize();
+    bool formResize();
     void unload();
     void aboutRaybench();
     void timer1Tick();
 
     QMdiArea* mdi_ = nullptr;
+    frame::MaximisedMainWindow* sizing_ = nullptr;  // its maximise, and the restore refused
     frame::MdiWindowList windowList_;
 };
 

@@ -65,14 +65,13 @@ Rotation::Rotation(int16_t preselected, QWidget* parent) : QDialog(parent)
     lblRotationAngle->setObjectName(QStringLiteral("lblRotationAngle"));
     frame::PlaceTwips(lblRotationAngle, 1860, 555, 1125, 255);
 
-    hsbRotation = new QScrollBar(Qt::Horizontal, this);
+    hsbRotation = new frame::ValueScrollBar(Qt::Horizontal, this);
     hsbRotation->setObjectName(QStringLiteral("hsbRotation"));
     hsbRotation->setRange(-360, 360);
     hsbRotation->setSingleStep(1);
     hsbRotation->setPageStep(5);
     hsbRotation->setValue(0);
     // A tab stop, as the dialog's other controls: its keys turn the object as the mouse does.
-    frame::UseScrollBarKeys(hsbRotation);
     frame::PlaceTwips(hsbRotation, 120, 855, 2865, 255);
 
     cmdDone = new QPushButton(QStringLiteral("&Done"), this);

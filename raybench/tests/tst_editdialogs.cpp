@@ -240,8 +240,8 @@ void TestEditDialogs::turningWithTheKeys_data()
     QTest::newRow("home: a whole turn back") << QList<int>{Qt::Key_Home} << 0 << flat;
 }
 
-// From the keyboard as from the mouse: Tab from the object list reaches the bar, and its
-// keys turn the object.
+// From the keyboard as from the mouse: Tab from the object list reaches the bar, which shows
+// that it has the keyboard, and its keys turn the object.
 void TestEditDialogs::turningWithTheKeys()
 {
     QFETCH(QList<int>, keys);
@@ -252,8 +252,10 @@ void TestEditDialogs::turningWithTheKeys()
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QCOMPARE(QApplication::focusWidget(), dlg.cmbObject);
+    const QImage unfocused = dlg.hsbRotation->grab().toImage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), dlg.hsbRotation);
+    QVERIFY(dlg.hsbRotation->grab().toImage() != unfocused);
     for (int k : keys) QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
     QCOMPARE(dlg.hsbRotation->value(), angle);
     QCOMPARE(dlg.lblRotationAngle->text(), QString::number(angle));

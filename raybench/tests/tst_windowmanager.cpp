@@ -1,5 +1,5 @@
-// Real processes on a desktop with a window manager (openbox): the staged raybench as a
-// user meets it. A restored main window is maximised again after its message; the
+// Real processes on a desktop with a window manager: the staged raybench as a user meets
+// it. A restored main window is maximised again after its message, under each manager; the
 // context menu at the screen's right edge opens beside the pointer; the help window
 // stays where the user put it, above the program's windows, while two dialogs ask for it.
 
@@ -43,26 +43,41 @@ class TestWindowManager : public QObject {
     Q_OBJECT
 
 private slots:
-    // Restored with the window manager (its button sends the same request): the message,
-    // then maximised again, inside the screen, every time.
+    void restoredMainWindowIsMaximisedAgain_data()
+    {
+        QTest::addColumn<int>("manager");
+        for (const TestDesktop::Manager m : TestDesktop::Managers())
+            QTest::newRow(qPrintable(TestDesktop::ManagerName(m))) << int(m);
+    }
+
+    // Restored with the window manager (its button sends the same request) on a desktop
+    // without a panel: the message, then maximised again, inside the screen, every time;
+    // not full-screen, its title bar kept.
     void restoredMainWindowIsMaximisedAgain()
     {
-        TestDesktop desktop;
+        QFETCH(int, manager);
+        TestDesktop desktop{TestDesktop::Manager(manager)};
         QVERIFY2(desktop.ready(), qPrintable(desktop.error()));
         Raybench program(desktop);
         QVERIFY(program.start());
         const QRect screen(QPoint(0, 0), desktop.screenSize());
+        QCOMPARE(desktop.workArea(), screen);  // no panel: the usable area is the monitor
         for (int round = 1; round <= 2; ++round) {
+            const QString at = QStringLiteral("round %1").arg(round);
             desktop.setMaximized(program.main, false);
             QVERIFY2(frame::testing::WaitUntil([&] { return program.boxes().size() == 1; }), "no message");
+            QVERIFY(frame::testing::WaitUntil([&] { return desktop.activeWindow() == program.boxes().value(0); }));
             desktop.key(QStringLiteral("Return"));
             QVERIFY(frame::testing::WaitUntil([&] { return program.boxes().isEmpty() && desktop.isMaximized(program.main); }));
             // It stays so: no second message, no restore coming after.
             QTest::qWait(1500);
-            QVERIFY2(program.boxes().isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
+            QVERIFY2(program.boxes().isEmpty(), qPrintable(at));
             QVERIFY(desktop.isMaximized(program.main));
+            QVERIFY2(!desktop.property(program.main, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("FULLSCREEN")),
+                     qPrintable(at));
             const QRect frame = desktop.frameGeometry(program.main);
             QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+            QVERIFY2(frame.top() < desktop.geometry(program.main).top(), "no title bar");
         }
     }
 
