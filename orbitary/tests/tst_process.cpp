@@ -80,7 +80,13 @@ private slots:
         // The main window is up and the splash has gone.
         const qulonglong main = frame::testing::WaitForOnlyWindow(desktop, QStringLiteral("orbitary"),
                                                                   QStringLiteral("Orbitary"), 30000);
-        QVERIFY2(main != 0, "no main window alone on the screen");
+        if (main == 0) {
+            QStringList shown;
+            for (const qulonglong id : frame::testing::VisibleWindowsOf(desktop, QStringLiteral("orbitary")))
+                shown << desktop.windowTitle(id);
+            QFAIL(qPrintable(QStringLiteral("no main window alone on the screen: [%1] %2")
+                                 .arg(shown.join(QStringLiteral(", ")), QString::fromLocal8Bit(orbitary->readAllStandardError()))));
+        }
         QCOMPARE(orbitary->state(), QProcess::Running);
 
         // Help (the second menu of the bar); once its menu is open, its Tutorial item by
